@@ -41,16 +41,24 @@ public:
     /// True while the archive reads.
     bool IsLoading() const { return modus_ == Modus::Laden; }
 
+    /// Writes one byte.
     CArchive& operator<<(std::uint8_t wert);
+    /// Writes a u16, low byte first.
     CArchive& operator<<(std::uint16_t wert);
+    /// Writes a u32, low byte first.
     CArchive& operator<<(std::uint32_t wert);
+    /// Writes an i32 in two's complement, low byte first.
     CArchive& operator<<(std::int32_t wert);
     /// Writes a text as SchreibeText does.
     CArchive& operator<<(const std::string& utf8);
 
+    /// Reads one byte; throws CArchiveException at the end of the data.
     CArchive& operator>>(std::uint8_t& wert);
+    /// Reads a little-endian u16.
     CArchive& operator>>(std::uint16_t& wert);
+    /// Reads a little-endian u32.
     CArchive& operator>>(std::uint32_t& wert);
+    /// Reads a little-endian i32.
     CArchive& operator>>(std::int32_t& wert);
     /// Reads a text as LiesText does.
     CArchive& operator>>(std::string& utf8);
