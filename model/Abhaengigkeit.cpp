@@ -1,6 +1,5 @@
 #include "model/Abhaengigkeit.h"
 
-#include <cassert>
 
 #include "model/Aenderungszustand.h"
 
