@@ -1,6 +1,5 @@
 #include "model/Abhaengigkeit.h"
 
-
 #include "model/Aenderungszustand.h"
 
 namespace korvintal {
