@@ -1,5 +1,7 @@
 #include "containers/Matrix.h"
 
+#include "containers/VFarray.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -91,6 +93,22 @@ TEST(Matrix, ClassCellsAreConstructedOnceAndDestroyedWithTheMatrix) {
         EXPECT_EQ(Gezaehlt::erzeugt, 37);
     }
     EXPECT_EQ(Gezaehlt::lebend, 0);
+}
+
+TEST(Matrix, ArrayCellsStartEmptyAndReleaseTheirBuffersWithTheMatrix) {
+    const u32 n = 6;
+    Matrix<VFarray<unsigned int>> m(n, n);
+    for (u32 r = 0; r < n; ++r) {
+        for (u32 c = 0; c < n; ++c) {
+            EXPECT_EQ(m(r, c).capacity(), 0u);
+            EXPECT_EQ(m(r, c).count(), 0u);
+            for (u32 k = 0; k <= r + c; ++k) {
+                m(r, c).Add(k);  // grown buffers must go with the matrix (the leak checker sees it)
+            }
+        }
+    }
+    EXPECT_EQ(m(5, 5).count(), 11u);
+    EXPECT_EQ(m(5, 5).capacity(), 20u);
 }
 
 TEST(Matrix, EmptyMatrixHasNoCells) {
