@@ -2,7 +2,6 @@
 
 #include <bitset>
 #include <cstddef>
-#include <stdexcept>
 
 #include "platform/core/Uhr.h"
 
@@ -14,7 +13,10 @@ namespace {
 // the term repeats within a second and after the wrap of (time mod m), and so would the ids. Here the
 // term is a logical clock: it follows the real clock, moves on by one second as soon as the counter
 // space of the current term is used up, and skips every term value already used in this run. It
-// therefore never runs behind the real clock, and no value comes out twice in one run.
+// therefore never runs behind the real clock, and no value comes out twice until every term value
+// has been used once (for NeueId at the earliest after 100,000 seconds with draws, for
+// NeueEintragsId after 100,000,000 ids); only then may terms be used again, and the lists that take
+// the ids still refuse a duplicate.
 template <std::size_t Terme>
 struct Zeitterm {
     std::int64_t zeit = 0;    // logical time of the current term, in seconds
@@ -28,16 +30,19 @@ struct Zeitterm {
 
     // Starts a new term at the first unused term value at or after max(t, current term + 1).
     void Beginne(std::int64_t t) {
-        std::int64_t kandidat = (gesetzt && t <= zeit) ? zeit + 1 : t;
-        for (std::size_t versuch = 0; versuch < Terme; ++versuch, ++kandidat) {
-            if (!benutzt[Rest(kandidat)]) {
-                benutzt[Rest(kandidat)] = true;
-                zeit = kandidat;
-                gesetzt = true;
-                return;
-            }
+        const std::int64_t erster = (gesetzt && t <= zeit) ? zeit + 1 : t;
+        std::int64_t kandidat = erster;
+        for (std::size_t versuch = 0; versuch < Terme && benutzt[Rest(kandidat)]; ++versuch) {
+            ++kandidat;
         }
-        throw std::overflow_error("all ids of this run have been handed out");
+        if (benutzt[Rest(kandidat)]) {
+            // Every term value has been used: start over rather than fail.
+            benutzt.reset();
+            kandidat = erster;
+        }
+        benutzt[Rest(kandidat)] = true;
+        zeit = kandidat;
+        gesetzt = true;
     }
 
     std::uint32_t Wert() const { return static_cast<std::uint32_t>(Rest(zeit)); }

@@ -55,6 +55,15 @@ TEST_F(IdsTest, AfterTheTimeTermWrapsAnIdIsStillNotRepeated) {
     EXPECT_EQ(nachWrap / 1000, 124u);
 }
 
+TEST_F(IdsTest, OnceEveryTermHasBeenUsedTheGeneratorStartsOverInsteadOfFailing) {
+    for (int sekunde = 0; sekunde < 100000; ++sekunde) {
+        uhr_.Setze(kZeit + sekunde);
+        NeueId();
+    }
+    uhr_.Setze(kZeit + 100000);
+    EXPECT_EQ(NeueId() / 1000, 123u);
+}
+
 TEST_F(IdsTest, ManyIdsInOneSecondAreDistinctAndInRange) {
     std::unordered_set<std::uint32_t> gesehen;
     for (int i = 0; i < 300000; ++i) {
