@@ -98,6 +98,9 @@ public:
         return n != nullptr ? &n->value : nullptr;
     }
 
+    /// The value slot of key, or null when absent.
+    const V* Finde(std::uint32_t key) const { return const_cast<AVLSwitch*>(this)->Finde(key); }
+
     /// Removes key; a direct entry just becomes free (no tree key moves up). NotFound when absent.
     void Remove(std::uint32_t key) {
         const std::uint32_t k = key + 1;

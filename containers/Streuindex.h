@@ -51,6 +51,11 @@ public:
         return table_ != nullptr ? BucketFuer(key).Finde(key) : nullptr;
     }
 
+    /// The value slot of key, or null when absent.
+    const V* Finde(std::uint32_t key) const {
+        return table_ != nullptr ? table_->Bucket(table_->Hash(key)).Finde(key) : nullptr;
+    }
+
     /// Removes key (NotFound when absent); unless noRehash, applies the rebuild rules afterwards.
     void Remove(std::uint32_t key, bool noRehash = false) {
         if (table_ == nullptr) {
