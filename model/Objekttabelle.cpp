@@ -19,6 +19,16 @@ Objekttabelle::Objekttabelle(Basistyptabelle* typen, Aenderungszustand* dokument
 
 Objekttabelle::~Objekttabelle() = default;
 
+void Objekttabelle::Geaendert() {
+    ErhoeheVersion();
+    // The set table follows only at the next update, but the plan must count as modified at once.
+    MarkiereDokument();
+}
+
+void Objekttabelle::MarkiereDokument() {
+    if (Dokument() != nullptr) Dokument()->SetzeGeaendert();
+}
+
 std::uint32_t Objekttabelle::FuegeHinzu(const Stammdatumstyp& objekt) { return objekte_.Insert(objekt); }
 
 Stammdatumstyp* Objekttabelle::NeuesObjekt(std::uint32_t typId) {
@@ -29,24 +39,24 @@ Stammdatumstyp* Objekttabelle::NeuesObjekt(std::uint32_t typId) {
     Stammdatumstyp neu(typId, id);
     neu.SetzeName(kOhneNamen);
     objekte_.Insert(neu);
-    ErhoeheVersion();
+    Geaendert();
     return objekte_.Find(id);
 }
 
 void Objekttabelle::LoescheObjekt(std::uint32_t id) {
-    ErhoeheVersion();
+    Geaendert();
     objekte_.Remove(id);
 }
 
 void Objekttabelle::AendereName(Stammdatumstyp& objekt, std::string name) {
     objekt.SetzeName(std::move(name));
-    ErhoeheVersion();
+    Geaendert();
 }
 
 void Objekttabelle::AendereKuerzel(Stammdatumstyp& objekt, std::string_view kuerzel) {
     // The dialog's edit takes no more than five characters, counted as code points.
     objekt.SetzeKuerzel(ErsteZeichen(kuerzel, kKuerzelZeichen));
-    ErhoeheVersion();
+    Geaendert();
 }
 
 void Objekttabelle::SetzeWerttext(Stammdatumstyp& objekt, std::uint32_t i, std::string_view text) {
@@ -63,7 +73,7 @@ void Objekttabelle::SetzeWerttext(Stammdatumstyp& objekt, std::uint32_t i, std::
             return;
     }
     // Values do not move the version, but the file must still be saved: closing has to ask.
-    if (Dokument() != nullptr) Dokument()->SetzeGeaendert();
+    MarkiereDokument();
 }
 
 void Objekttabelle::SetzeCheckbox(Stammdatumstyp& objekt, std::uint32_t i, bool angekreuzt) {
@@ -71,7 +81,7 @@ void Objekttabelle::SetzeCheckbox(Stammdatumstyp& objekt, std::uint32_t i, bool 
     if (typ == nullptr || i >= SingleBasistyp::kFelder || i >= objekt.Werte().count()) return;
     if (typ->Info(i).art != kFeldCheckbox) return;
     objekt.Wert(i).checkbox = angekreuzt ? 1 : 0;
-    if (Dokument() != nullptr) Dokument()->SetzeGeaendert();
+    MarkiereDokument();
 }
 
 void Objekttabelle::Serialize(CArchive& ar) {

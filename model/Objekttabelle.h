@@ -62,7 +62,8 @@ public:
     std::uint32_t FuegeHinzu(const Stammdatumstyp& objekt);
 
     /// Adds an object of the given type under a fresh id, named "ohne Namen" with an empty Kürzel, and
-    /// raises the version; returns null (and changes nothing) when no type has this id.
+    /// raises the version; returns null (and changes nothing) when no type has this id. Like every
+    /// edit below it marks the plan modified.
     Stammdatumstyp* NeuesObjekt(std::uint32_t typId);
 
     /// Removes the object with this id (an absent id is ignored) and raises the version.
@@ -94,6 +95,9 @@ protected:
     void Neuberechnen(std::uint32_t id) override;
 
 private:
+    void Geaendert();
+    void MarkiereDokument();
+
     std::string reserviert_;
     Basistyptabelle* typtabelle_;
     VorbelegteSatzliste<Stammdatumstyp> objekte_;

@@ -296,7 +296,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {201, 101, 102, 103, 202, 203}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ObjekttabelleTest, ANewObjectIsNamedAndRaisesTheVersion) {
+TEST_F(ObjekttabelleTest, ANewObjectIsNamedRaisesTheVersionAndMarksThePlanModified) {
     Stammdatumstyp* neu = objekte.NeuesObjekt(kLehrer);
     ASSERT_NE(neu, nullptr);
     EXPECT_EQ(neu->Name(), "ohne Namen");
@@ -305,10 +305,13 @@ TEST_F(ObjekttabelleTest, ANewObjectIsNamedAndRaisesTheVersion) {
     EXPECT_EQ(neu->Werte().count(), 6u);
     EXPECT_EQ(objekte.Finde(neu->Id()), neu);
     EXPECT_EQ(objekte.Version(), 1u);
+    EXPECT_TRUE(zustand.IstGeaendert());
 
+    zustand.SetzeGeaendert(false);
     EXPECT_EQ(objekte.NeuesObjekt(99), nullptr) << "without a type nothing happens";
     EXPECT_EQ(objekte.Objekte().count(), 1u);
     EXPECT_EQ(objekte.Version(), 1u);
+    EXPECT_FALSE(zustand.IstGeaendert());
 }
 
 TEST_F(ObjekttabelleTest, ANewObjectNeverTakesAnIdThatIsAlreadyInTheList) {
@@ -317,12 +320,13 @@ TEST_F(ObjekttabelleTest, ANewObjectNeverTakesAnIdThatIsAlreadyInTheList) {
     EXPECT_EQ(objekte.NeuesObjekt(kRaum)->Id(), 501u);
 }
 
-TEST_F(ObjekttabelleTest, RemovingAnObjectRaisesTheVersion) {
+TEST_F(ObjekttabelleTest, RemovingAnObjectRaisesTheVersionAndMarksThePlanModified) {
     objekte.FuegeHinzu(Stammdatumstyp(kLehrer, 5));
     objekte.FuegeHinzu(Stammdatumstyp(kLehrer, 6));
     objekte.LoescheObjekt(5);
     EXPECT_EQ(Ids(), (std::vector<std::uint32_t>{6}));
     EXPECT_EQ(objekte.Version(), 1u);
+    EXPECT_TRUE(zustand.IstGeaendert());
 }
 
 TEST_F(ObjekttabelleTest, AKuerzelKeepsAtMostFiveCharacters) {
