@@ -35,7 +35,7 @@ public:
     Objekttabelle(const Objekttabelle&) = delete;
     Objekttabelle& operator=(const Objekttabelle&) = delete;
 
-    /// Stores the dependent set table (called by its constructor); the plan wires it into the graph.
+    /// Stores the dependent set table; its constructor calls this and makes itself dependent 1 with Verbinde.
     void SetzeMengentabelle(Mengentabelle* mengen) { mengentabelle_ = mengen; }
 
     /// The dependent set table, or null before it registered.
