@@ -6,10 +6,21 @@
 
 namespace korvintal {
 
+namespace {
+
+// Names every planning method from here, so that the linker keeps each method's file in the program
+// even though nothing else refers to it. Each method adds its line as it comes.
+void MeldeBekannteVerfahren(Verfahrensregister& /*register_*/) {
+}
+
+}  // namespace
+
 Verfahrensregister& GlobalesVerfahrensregister() {
     // Function-local, so it exists before the first announcement whatever order the methods' files
     // are initialised in, and outlives every method object it creates.
     static Verfahrensregister register_;
+    static const bool gemeldet = (MeldeBekannteVerfahren(register_), true);
+    (void)gemeldet;
     return register_;
 }
 
