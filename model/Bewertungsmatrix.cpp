@@ -19,10 +19,11 @@ std::int32_t AufSkala(std::int64_t wert) {
 
 }  // namespace
 
-std::int32_t Mengentabelle::Bewertung(const Set* a, const Set* b) {
+std::int32_t Mengentabelle::BewertungNachNeubau(const Set* a, const Set* b) {
     Nummeriere();
     if (HuelleVeraltet()) BaueHuelle();
     if (bewertungenVeraltet_ || bewertungenGroesse_ != sets_.count()) BaueBewertungsmatrix();
+    // Without a matrix of the table's size (a cycle, or no sets) every pair is neutral.
     if (zyklus_ || bewertungenGroesse_ != sets_.count()) return 0;
     assert(a->Listenposition() < bewertungenGroesse_ && b->Listenposition() < bewertungenGroesse_ &&
            "rating of a set that is not in this table");

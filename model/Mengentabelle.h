@@ -149,6 +149,10 @@ public:
         assert(n < objektsets_.size() && "object-set number past the count");
         return objektsets_[n];
     }
+    /// The leaf time-unit sets by running number (list order), after Nummeriere.
+    const std::vector<Set*>& Zeiteinheiten() const { return zeiteinheiten_; }
+    /// The other leaf sets by running number (list order), after Nummeriere.
+    const std::vector<Set*>& Objektsets() const { return objektsets_; }
 
     // ---- element counts and elements ----
 
@@ -169,7 +173,17 @@ public:
 
     /// The effective rating of a towards b (-3 to +3); 0 while a cycle exists. Renumbers and rebuilds
     /// what is out of date first.
-    std::int32_t Bewertung(const Set* a, const Set* b);
+    std::int32_t Bewertung(const Set* a, const Set* b) {
+        // The readers ask for many pairs in a row; while nothing is out of date this is one cell.
+        const std::uint32_t s = sets_.count();
+        if (nummerierungVeraltet_ || nummerierteAnzahl_ != s || HuelleVeraltet() || bewertungenVeraltet_ ||
+            bewertungenGroesse_ != s) {
+            return BewertungNachNeubau(a, b);
+        }
+        if (zyklus_) return 0;
+        assert(a->Listenposition() < s && b->Listenposition() < s && "rating of a set that is not in this table");
+        return bewertungen_[static_cast<std::size_t>(a->Listenposition()) * s + b->Listenposition()];
+    }
 
     /// As Bewertung, by ids; an id not in the table throws Satzliste<Set>::NotFound.
     std::int32_t BewertungNachId(std::uint32_t a, std::uint32_t b);
@@ -238,6 +252,9 @@ public:
     /// one, sets not listed keep theirs, ids that name no set are skipped.
     void SetzeZeitablauf(const std::vector<Zeitablaufzeile>& zeilen);
 
+    /// The time-course dialog's "Löschen >>" on a unit: its time position becomes 0 at once.
+    void NimmAusZeitablauf(Set& set);
+
     // ---- file ----
 
     /// Writes or reads section 3 of the plan file: u32 number of sets, the set list, the criterion
@@ -253,6 +270,7 @@ protected:
 private:
     bool HuelleVeraltet() const { return huelleVeraltet_ || huelleGroesse_ != sets_.count(); }
     void BaueHuelle();
+    std::int32_t BewertungNachNeubau(const Set* a, const Set* b);
     std::vector<Set*> SetsInListenfolge();
     void Sammle(Set* set, VFarray<Set*>& liste, bool flach);
     void LoeseVerweiseAuf(const CArchive& ar);

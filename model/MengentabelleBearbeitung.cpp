@@ -176,4 +176,9 @@ void Mengentabelle::SetzeZeitablauf(const std::vector<Zeitablaufzeile>& zeilen) 
     MeldeAenderung();
 }
 
+void Mengentabelle::NimmAusZeitablauf(Set& set) {
+    set.SetzeZeitposition(0);
+    MeldeAenderung();
+}
+
 }  // namespace korvintal

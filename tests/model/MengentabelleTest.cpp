@@ -116,6 +116,20 @@ TEST(MengentabelleTest, ReconcilingGivesEveryObjectOneLeafSetNamedByKuerzelOrNam
     EXPECT_EQ(Set::Massenbearbeitungen(), 0u);
 }
 
+TEST(MengentabelleTest, AnUpdateFromTheObjectTableReconcilesOnlyWhenItsSourceMoved) {
+    Schule s;
+    const std::uint32_t lehrer = s.Typ("Lehrer");
+    s.Objekt(lehrer, "A", "Anton");
+    s.mengen.Aktualisiere(0);
+    EXPECT_EQ(s.Namen(), (Liste{"Anton"}));
+    s.objekte.Objekte().NextNode(nullptr)->value.SetzeName("Anna");
+    s.mengen.Aktualisiere(0);
+    EXPECT_EQ(s.Namen(), (Liste{"Anton"})) << "the object table did not move";
+    s.objekte.Aktualisiere(0);  // the object table's source has not moved either
+    s.typen.Aktualisiere(0);    // the root always runs and passes the update down the chain
+    EXPECT_EQ(s.Namen(), (Liste{"A"}));
+}
+
 TEST(MengentabelleTest, ATypesTimeUnitFlagReachesItsLeafSetsAtTheNextReconciliation) {
     Schule s;
     const std::uint32_t raum = s.Typ("Raum");
@@ -159,13 +173,13 @@ TEST(MengentabelleTest, DeletingAnObjectDeletesItsLeafSetWithItsLinksAndRatings)
     s.mengen.SetzeVerhaeltnis(*wagSet, montag, 3);
     s.stores.ids.clear();
 
+    s.objekte.LoescheObjekt(wag);
     s.mengen.Abgleichen(wag, false);
     EXPECT_EQ(s.mengen.FindeSet(wagId), nullptr);
     EXPECT_EQ(Namen(alle), (Liste{"MÜ"}));
     EXPECT_TRUE(montag.Bewertungen().IsAbsent(wagId)) << "the rating goes on both sides";
     EXPECT_EQ(s.stores.ids, (std::vector<std::uint32_t>{wagId})) << "the id is passed on to the stores";
 
-    s.objekte.LoescheObjekt(wag);
     s.objekte.LoescheObjekt(mue);  // an object that no longer exists loses its set too
     s.Abgleich();
     EXPECT_EQ(alle.AnzahlKinder(), 0u);
