@@ -1,0 +1,135 @@
+#pragma once
+
+#include <QAbstractScrollArea>
+
+#include <cstdint>
+
+#include "platform/qt/CCmdTarget.h"
+#include "platform/qt/CPoint.h"
+#include "platform/qt/CRect.h"
+
+class QPrinter;
+
+namespace korvintal {
+
+class CDC;
+class CDocument;
+class CMDIChildWnd;
+class CObject;
+struct CPrintInfo;
+
+/// Scroll-bar ids and the requests a scroll handler receives.
+namespace rollen {
+inline constexpr int SB_HORZ = 0;
+inline constexpr int SB_VERT = 1;
+inline constexpr std::uint32_t SB_LINEUP = 0;
+inline constexpr std::uint32_t SB_LINELEFT = 0;
+inline constexpr std::uint32_t SB_LINEDOWN = 1;
+inline constexpr std::uint32_t SB_LINERIGHT = 1;
+inline constexpr std::uint32_t SB_PAGEUP = 2;
+inline constexpr std::uint32_t SB_PAGELEFT = 2;
+inline constexpr std::uint32_t SB_PAGEDOWN = 3;
+inline constexpr std::uint32_t SB_PAGERIGHT = 3;
+inline constexpr std::uint32_t SB_THUMBPOSITION = 4;
+inline constexpr std::uint32_t SB_THUMBTRACK = 5;
+inline constexpr std::uint32_t SB_TOP = 6;
+inline constexpr std::uint32_t SB_BOTTOM = 7;
+inline constexpr std::uint32_t SB_ENDSCROLL = 8;
+}  // namespace rollen
+
+using namespace rollen;
+
+/// A view of a document in a pane of a child frame: it draws through OnDraw on a CDC,
+/// gets mouse, key and scroll-bar events as virtual handlers, owns its two scroll bars
+/// (which move only where the view puts them), and prints through the print overrides.
+/// Every handler runs behind the event-loop boundary: an exception is reported, never passed on.
+class CView : public QAbstractScrollArea, public CCmdTarget {
+public:
+    CView();
+    ~CView() override;
+
+    CDocument* GetDocument() const { return m_pDocument; }
+    /// The child frame the view lives in; null outside one.
+    CMDIChildWnd* GetParentFrame() const;
+
+    /// Draws the view (screen, print preview and printer).
+    virtual void OnDraw(CDC* dc) = 0;
+    /// First update after the view was made; the base calls OnUpdate.
+    virtual void OnInitialUpdate();
+    /// The document changed; the base invalidates the window.
+    virtual void OnUpdate(CView* sender, std::intptr_t hint, CObject* hintObjekt);
+    /// The view became active or inactive in its frame.
+    virtual void OnActivateView(bool aktiv, CView* aktivierte, CView* deaktivierte);
+    /// Prepares dc before drawing or printing a page; the base ends a print job of unknown
+    /// length after page 1.
+    virtual void OnPrepareDC(CDC* dc, CPrintInfo* info = nullptr);
+    /// Background before OnDraw; the base fills white and returns true.
+    virtual bool OnEraseBkgnd(CDC* dc);
+    /// The view's window is gone; the base deletes the view.
+    virtual void PostNcDestroy();
+
+    virtual bool OnPreparePrinting(CPrintInfo* info);
+    virtual void OnBeginPrinting(CDC* dc, CPrintInfo* info);
+    /// Prints one page; the base calls OnDraw.
+    virtual void OnPrint(CDC* dc, CPrintInfo* info);
+    virtual void OnEndPrinting(CDC* dc, CPrintInfo* info);
+    /// Shows the print dialog unless the job is a preview or direct; false when cancelled.
+    bool DoPreparePrinting(CPrintInfo* info);
+
+    virtual void OnLButtonDown(std::uint32_t flags, CPoint punkt);
+    virtual void OnLButtonUp(std::uint32_t flags, CPoint punkt);
+    virtual void OnLButtonDblClk(std::uint32_t flags, CPoint punkt);
+    virtual void OnRButtonDown(std::uint32_t flags, CPoint punkt);
+    virtual void OnMouseMove(std::uint32_t flags, CPoint punkt);
+    /// A key went down: a virtual-key code (VK_..., 'A'..'Z', '0'..'9').
+    virtual void OnKeyDown(std::uint32_t taste, std::uint32_t wiederholungen, std::uint32_t flags);
+    virtual void OnHScroll(std::uint32_t code, std::uint32_t position);
+    virtual void OnVScroll(std::uint32_t code, std::uint32_t position);
+    virtual void OnSize(std::uint32_t typ, std::int32_t cx, std::int32_t cy);
+    /// A message posted with PostMessage.
+    virtual void OnMessage(std::uint32_t nachricht);
+
+    // Framework print commands.
+    void OnFilePrint();
+    void OnFilePrintDirect();
+    void OnFilePrintPreview();
+    /// Runs a whole print job on the printer (the loop over the pages).
+    void Drucke(QPrinter& drucker, CPrintInfo& info);
+
+    /// Repaints the whole window.
+    void Invalidate(bool erase = true);
+    /// Paints pending parts at once.
+    void UpdateWindow();
+    /// The drawing area in device pixels, (0, 0) at the top left.
+    void GetClientRect(CRect* rect) const;
+    void SetScrollRange(int leiste, int min, int max, bool neuZeichnen = true);
+    /// Sets the thumb; returns the former position.
+    int SetScrollPos(int leiste, int position, bool neuZeichnen = true);
+    int GetScrollPos(int leiste) const;
+    void GetScrollRange(int leiste, int* min, int* max) const;
+    /// Gives the view the keyboard focus.
+    void SetFocus();
+    /// Queues OnMessage(nachricht) after the current event.
+    void PostMessage(std::uint32_t nachricht);
+
+    CDocument* m_pDocument = nullptr;
+
+protected:
+    void paintEvent(QPaintEvent* ereignis) override;
+    void resizeEvent(QResizeEvent* ereignis) override;
+    void mousePressEvent(QMouseEvent* ereignis) override;
+    void mouseReleaseEvent(QMouseEvent* ereignis) override;
+    void mouseDoubleClickEvent(QMouseEvent* ereignis) override;
+    void mouseMoveEvent(QMouseEvent* ereignis) override;
+    void keyPressEvent(QKeyEvent* ereignis) override;
+    void focusInEvent(QFocusEvent* ereignis) override;
+    void scrollContentsBy(int dx, int dy) override;
+
+private:
+    void Rollaktion(int leiste, int aktion);
+};
+
+/// The view's virtual-key code of a Qt key event; 0 for keys without one.
+std::uint32_t VirtuellerTastenkode(int qtTaste, bool ziffernblock);
+
+}  // namespace korvintal

@@ -1,0 +1,40 @@
+#include "platform/qt/Fehlergrenze.h"
+
+#include <cstdio>
+
+#include "platform/qt/AfxMessageBox.h"
+
+namespace korvintal {
+
+std::string FehlermeldungFuer(std::exception_ptr fehler) {
+    std::string text = "Bei der Ausführung ist ein Fehler aufgetreten; der Vorgang wurde abgebrochen.";
+    try {
+        std::rethrow_exception(fehler);
+    } catch (const std::exception& e) {
+        if (e.what() != nullptr && *e.what() != '\0') {
+            text += "\n\n";
+            text += e.what();
+        }
+    } catch (...) {
+        // The container exceptions carry no text of their own.
+    }
+    return text;
+}
+
+bool MitFehlergrenze(const std::function<void()>& code) noexcept {
+    try {
+        code();
+        return true;
+    } catch (...) {
+        const std::exception_ptr fehler = std::current_exception();
+        try {
+            AfxMessageBox(FehlermeldungFuer(fehler), MB_OK | MB_ICONSTOP);
+        } catch (...) {
+            // Telling the planner failed as well; the event loop must still not see it.
+            std::fputs("korvintal: Fehler ohne Meldung\n", stderr);
+        }
+        return false;
+    }
+}
+
+}  // namespace korvintal
