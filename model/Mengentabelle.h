@@ -51,6 +51,7 @@ public:
     /// An empty table of the given plan with the object table as its source; registers itself with
     /// the object table. The plan wires in the two stores with Verbinde.
     Mengentabelle(Objekttabelle* objekte, Aenderungszustand* dokument);
+    /// Frees every set and criterion.
     ~Mengentabelle() override;
 
     Mengentabelle(const Mengentabelle&) = delete;

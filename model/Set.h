@@ -43,6 +43,7 @@ public:
     /// the ratings by emptying this set's list and inserting a copy of each record, head first.
     Set& operator=(const Set& quelle);
 
+    /// Frees the set's own arrays and ratings; the sets it points at are not touched.
     ~Set();
 
     /// The key of the set in its record list: its id.
@@ -142,7 +143,9 @@ public:
     /// Holds the bulk-edit counter raised while it lives (also when an edit throws).
     class Massenbearbeitung {
     public:
+        /// Raises the counter.
         Massenbearbeitung() { BeginneMassenbearbeitung(); }
+        /// Lowers it again.
         ~Massenbearbeitung() { BeendeMassenbearbeitung(); }
         Massenbearbeitung(const Massenbearbeitung&) = delete;
         Massenbearbeitung& operator=(const Massenbearbeitung&) = delete;
