@@ -1,0 +1,152 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "containers/Matrix.h"
+#include "containers/Satzliste.h"
+#include "containers/VFarray.h"
+#include "model/Eintragsspeicher.h"
+#include "model/Stunde.h"
+
+namespace korvintal {
+
+class Aenderungszustand;
+class CArchive;
+class Mengentabelle;
+class Set;
+
+/// The editor of one timetable entry, a modal dialog that the user interface installs in the store.
+class Eintragseditor {
+public:
+    virtual ~Eintragseditor() = default;
+
+    /// Edits the entry's members modally against the set table; returns the dialog's result.
+    virtual int Bearbeite(Mengentabelle* mengen, Stunde* stunde) = 0;
+};
+
+/// The timetable store: every placed lesson of the plan, keyed by entry id. Checks the entries for
+/// collisions, rates them, and hands the single objects of one time slot to the slot's entries
+/// (the time-slot optimisation). Member ids of deleted sets stay in the entries and are skipped by
+/// every computation; an entry whose requirement is gone counts as made by hand.
+class Stundenplan : public Eintragsspeicher {
+public:
+    /// An empty store on the set table; registers itself there as the plan's timetable store.
+    Stundenplan(Mengentabelle* mengen, Aenderungszustand* dokument);
+    ~Stundenplan() override;
+
+    Stundenplan(const Stundenplan&) = delete;
+    Stundenplan& operator=(const Stundenplan&) = delete;
+
+    /// A new empty entry at the head of the list whose requirement id is the value (0 = by hand).
+    std::uint32_t Neu(std::uint32_t wert) override;
+
+    /// Appends the member to entry id (count and flag ignored); change counter and modified flag.
+    void NeuesMitglied(std::uint32_t id, std::uint32_t mitglied, std::uint32_t anzahl, std::int16_t gleiche) override;
+
+    /// Runs the installed editor on entry id, then raises the change counter and sets the modified flag.
+    void Editiere(std::uint32_t id) override;
+
+    /// Removes entry id; change counter and modified flag.
+    void Loesche(std::uint32_t id) override;
+
+    void Anfang() override { eintraege_.Anfang(); }
+    Stunde* Naechster() override { return eintraege_.Next(); }
+    std::uint32_t Anzahl() const override { return eintraege_.count(); }
+    std::uint32_t Mitgliederzahl(std::uint32_t id) override { return eintraege_[id].Mitgliederzahl(); }
+    bool IstFrei(std::uint32_t id) const override { return eintraege_.IsAbsent(id); }
+    Stunde* Finde(std::uint32_t id) override { return &eintraege_[id]; }
+
+    /// Refreshes conflict marks and scores of every entry: kKollision for entries that put the same
+    /// set into the same single time unit; the score is the mean of the nonzero pair ratings x 100,
+    /// -300 with any pair rated -3. Then checks every time slot, which adds kUnbesetzbar.
+    void Pruefe() override;
+
+    /// Removes every unprotected entry (noRehash passed on to the list), empties the timetable
+    /// history and raises both change counters; the plan is marked modified.
+    void LoescheUngeschuetzte(bool noRehash);
+
+    /// The quality measure: collisions, missing lessons, gaps of objects and general satisfaction.
+    void Bewerte(std::uint32_t& kollisionen, std::uint32_t& fehlend, std::uint32_t& luecken,
+                 std::uint32_t& zufriedenheit);
+
+    /// The time-slot optimisation. Takes the entries of the slot (those naming it, and trial-marked
+    /// ones) and the zusatz entries (with slot null only those); their demands become rows, the single
+    /// objects columns. Checking (anwenden false): whether every demand gets an object of its own;
+    /// unserved entries get kUnbesetzbar, or +1 with anzahl, which receives the unservable count.
+    /// Applying: chooses the objects by weight (protected, option-marked, hand-made entries and
+    /// well-rated objects first) and writes them into the entries in place of their single objects.
+    /// marken (indexed by object number) gets 1 for every object given to a row. Returns false
+    /// without doing anything when there are no time-unit or no object sets; otherwise the check's
+    /// answer, or true when applying.
+    bool OptimiereZeitslot(const Set* slot, bool anwenden, bool option, const VFarray<Stunde*>* zusatz,
+                           std::uint32_t* anzahl, VFarray<std::int16_t>* marken);
+
+    /// The number of demands of the slot (and the zusatz entries) that cannot be served; marks as
+    /// the check with a count does.
+    std::uint32_t ZaehleUnbesetzbare(const Set* slot, const VFarray<Stunde*>* zusatz, VFarray<std::int16_t>* marken);
+
+    /// Writes or reads the timetable list (file section 5).
+    void Serialize(CArchive& ar);
+
+    /// The entries, keyed by entry id (container 0 of the timetable history).
+    Satzliste<Stunde>& Eintraege() { return eintraege_; }
+    /// The entries, read only.
+    const Satzliste<Stunde>& Eintraege() const { return eintraege_; }
+
+    /// The slot optimisation's weight matrix, kept between calls.
+    const Matrix<int>& Arbeitsmatrix() const { return arbeitsmatrix_; }
+
+    /// Installs the editor dialog (null removes it).
+    void SetzeEditor(Eintragseditor* editor) { editor_ = editor; }
+
+    /// Installs the timetable history (the plan's Aenderungsprotokoll<Stunde>) that
+    /// LoescheUngeschuetzte empties with its Leere. A template so that the history's type needs to be
+    /// complete only where the plan wires it.
+    template <class Protokoll>
+    void SetzeProtokoll(Protokoll* protokoll) {
+        protokoll_ = protokoll;
+        leereProtokoll_ = [](void* p) { static_cast<Protokoll*>(p)->Leere(); };
+    }
+    /// Removes the timetable history.
+    void SetzeProtokoll(std::nullptr_t) {
+        protokoll_ = nullptr;
+        leereProtokoll_ = nullptr;
+    }
+    /// Whether a timetable history is installed.
+    bool HatProtokoll() const { return protokoll_ != nullptr; }
+
+protected:
+    /// After a change of the set table: only the supplement step on itself (entries keep their
+    /// members).
+    void Neuberechnen(std::uint32_t id) override;
+
+private:
+    // Working arrays of the slot optimisation, reused by every call so that the check, the inner
+    // loop of the planning methods, allocates nothing once they have grown.
+    struct Zeitslotdaten {
+        std::vector<Stunde*> genommen;
+        std::vector<std::uint32_t> vorpaarung;
+        std::vector<std::uint8_t> spalteBelegt;
+        std::vector<Stunde*> besitzer;
+        std::vector<std::uint32_t> gesperrt;
+        std::vector<std::uint8_t> beansprucht;
+        std::vector<Set*> fest;
+        std::vector<std::int32_t> bewertungen;
+        VFarray<Set*> elemente;
+        std::vector<std::pair<Stunde*, std::uint32_t>> ueberschuss;
+    };
+
+    void SammleKandidaten(Set* set, VFarray<Set*>& kandidaten, std::uint32_t objektsets);
+
+    Matrix<int> arbeitsmatrix_;
+    VorbelegteSatzliste<Stunde> eintraege_;
+    Eintragseditor* editor_ = nullptr;
+    void* protokoll_ = nullptr;
+    void (*leereProtokoll_)(void*) = nullptr;
+    Zeitslotdaten zeitslot_;
+};
+
+}  // namespace korvintal

@@ -1,0 +1,330 @@
+#include <algorithm>
+#include <cassert>
+#include <climits>
+#include <cstdint>
+
+#include "methods/Zuordnung.h"
+#include "model/Gruppenstruktur.h"
+#include "model/Mengentabelle.h"
+#include "model/Set.h"
+#include "model/Stundenplan.h"
+
+namespace korvintal {
+
+namespace {
+
+using u32 = std::uint32_t;
+
+// A member that makes rows: a set (not a separator, not a deleted set) with elements that is no
+// time unit.
+Set* Qualifizierend(Mengentabelle& mengen, u32 mitglied) {
+    if (mitglied == 0) {
+        return nullptr;
+    }
+    Set* set = mengen.FindeSet(mitglied);
+    if (set == nullptr || set->IstZeiteinheit() || set->Anzahl() == 0) {
+        return nullptr;
+    }
+    return set;
+}
+
+bool NenntSlot(const Stunde& stunde, u32 slotId) {
+    for (const u32 mitglied : stunde.Mitglieder()) {
+        if (mitglied == slotId) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Weights are summed in 64 bits and capped, so that the protected bonus of a very large slot cannot
+// overflow; up to the cap the sums are the same.
+int Begrenzt(std::int64_t gewicht) { return gewicht > INT_MAX ? INT_MAX : static_cast<int>(gewicht); }
+
+}  // namespace
+
+void Stundenplan::SammleKandidaten(Set* set, VFarray<Set*>& kandidaten, u32 objektsets) {
+    kandidaten.SetCount(0);
+    mengen_->Elemente(set, kandidaten, true);
+    // Only single objects own a column: a time unit or a group among the elements would index by
+    // a number of another kind.
+    u32 behalten = 0;
+    for (u32 i = 0; i < kandidaten.count(); ++i) {
+        Set* e = kandidaten[i];
+        if (e->IstBlatt() && !e->IstZeiteinheit() && e->Laufnummer() < objektsets) {
+            kandidaten[behalten++] = e;
+        }
+    }
+    kandidaten.SetCount(behalten);
+}
+
+bool Stundenplan::OptimiereZeitslot(const Set* slot, bool anwenden, bool option, const VFarray<Stunde*>* zusatz,
+                                    u32* anzahl, VFarray<std::int16_t>* marken) {
+    Mengentabelle& mengen = *mengen_;
+    // The counts are read after the numbering, so that they match the running numbers used below.
+    mengen.Nummeriere();
+    const u32 objektsets = mengen.AnzahlObjektsets();
+    if (objektsets == 0 || mengen.AnzahlZeiteinheiten() == 0) {
+        return false;
+    }
+    Zeitslotdaten& d = zeitslot_;
+    Gruppenstruktur* vorgaben = mengen.Vorgaben();
+    // The requirement of an entry, or null for an entry made by hand or whose requirement is gone.
+    const auto vorgabeVon = [vorgaben](const Stunde& stunde) -> Gruppe* {
+        if (stunde.Vorgabe() == 0 || vorgaben == nullptr) {
+            return nullptr;
+        }
+        return vorgaben->Gruppen().Find(stunde.Vorgabe());
+    };
+
+    // Taken entries: the slot's entries from the head, then the extra ones.
+    d.genommen.clear();
+    const u32 slotId = slot != nullptr ? slot->Id() : 0;
+    if (slotId != 0) {
+        pair<Stunde>* knoten = nullptr;
+        for (u32 n = 0; n < eintraege_.count(); ++n) {
+            knoten = eintraege_.NextNode(knoten);
+            Stunde& stunde = knoten->value;
+            if (stunde.Probemarke() != 0 || NenntSlot(stunde, slotId)) {
+                d.genommen.push_back(&stunde);
+            }
+        }
+    }
+    if (zusatz != nullptr) {
+        for (Stunde* stunde : *zusatz) {
+            if (slotId == 0 || stunde->Probemarke() != 0 || NenntSlot(*stunde, slotId)) {
+                d.genommen.push_back(stunde);
+            }
+        }
+    }
+
+    // Demand: one row per object asked for.
+    std::uint64_t bedarf = 0;
+    for (Stunde* stunde : d.genommen) {
+        if (const Gruppe* gruppe = vorgabeVon(*stunde)) {
+            for (u32 i = 0; i < gruppe->Mitgliederzahl(); ++i) {
+                if (Qualifizierend(mengen, gruppe->Mitglied(i)) != nullptr) {
+                    bedarf += std::min(gruppe->AnzahlVon(i), objektsets);
+                }
+            }
+        } else {
+            for (const u32 mitglied : stunde->Mitglieder()) {
+                if (Qualifizierend(mengen, mitglied) != nullptr) {
+                    bedarf += 1;
+                }
+            }
+        }
+    }
+    const u32 r = static_cast<u32>(std::max<std::uint64_t>(bedarf, objektsets));
+    const u32 zeilenGesamt = static_cast<u32>(bedarf);
+
+    // The check reads only the rows in use; the assignment reads the whole square.
+    arbeitsmatrix_.Resize(r, r);
+    const u32 gefuellt = anwenden ? r : zeilenGesamt;
+    for (u32 i = 0; i < gefuellt; ++i) {
+        std::fill_n(&arbeitsmatrix_(i, 0), r, 0);
+    }
+    d.vorpaarung.assign(r, kKeinPartner);
+    d.spalteBelegt.assign(objektsets, 0);
+    d.beansprucht.assign(objektsets, 0);
+    d.besitzer.assign(zeilenGesamt, nullptr);
+    d.gesperrt.assign(zeilenGesamt, 0);
+    d.ueberschuss.clear();
+    u32 zeilen = 0;
+    u32 vorgepaart = 0;
+
+    const std::int64_t r1 = static_cast<std::int64_t>(r) + 1;
+    const std::int64_t schutzbonus = 301 * r1 * r1;
+    const std::int64_t optionsbonus = 301 * r1;
+
+    for (Stunde* stunde : d.genommen) {
+        std::int64_t bonus = stunde->IstGeschuetzt() ? schutzbonus : 0;
+        if (option && stunde->Optionsmarke() != 0) {
+            bonus += optionsbonus;
+        }
+        if (const Gruppe* gruppe = vorgabeVon(*stunde)) {
+            if (option) {
+                bonus += 10 * static_cast<std::int64_t>(gruppe->Mitgliederzahl());
+            }
+            // The objects the requirement fixes: every candidate of a member that needs all of its set.
+            d.fest.clear();
+            if (anwenden) {
+                for (u32 i = 0; i < gruppe->Mitgliederzahl(); ++i) {
+                    Set* s = gruppe->Mitglied(i) != 0 ? mengen.FindeSet(gruppe->Mitglied(i)) : nullptr;
+                    if (s != nullptr && gruppe->AnzahlVon(i) == s->Anzahl()) {
+                        d.elemente.SetCount(0);
+                        mengen.Elemente(s, d.elemente, true);
+                        d.fest.insert(d.fest.end(), d.elemente.begin(), d.elemente.end());
+                    }
+                }
+            }
+            for (u32 i = 0; i < gruppe->Mitgliederzahl(); ++i) {
+                Set* s = Qualifizierend(mengen, gruppe->Mitglied(i));
+                if (s == nullptr) {
+                    continue;
+                }
+                // No member can have more objects of its own than there are objects; the rows
+                // beyond that could never be served, so they are not built but counted as unserved
+                // (a count from an import or a file must not size the matrix).
+                const u32 c = std::min(gruppe->AnzahlVon(i), objektsets);
+                if (gruppe->AnzahlVon(i) > c) {
+                    d.ueberschuss.push_back({stunde, gruppe->AnzahlVon(i) - c});
+                }
+                const u32 basis = zeilen;
+                for (u32 k = 0; k < c; ++k) {
+                    d.besitzer[basis + k] = stunde;
+                    d.gesperrt[basis + k] = 1;
+                }
+                const bool alle = gruppe->AnzahlVon(i) == s->Anzahl();
+                u32 entsperrt = 0;
+                u32 gepaart = 0;
+                SammleKandidaten(s, d.elemente, objektsets);
+                for (Set* e : d.elemente) {
+                    const u32 spalte = e->Laufnummer();
+                    if (d.beansprucht[spalte] == 0 && entsperrt < c) {
+                        d.gesperrt[basis + entsperrt] = 0;
+                        ++entsperrt;
+                    }
+                    std::int64_t w = 0;
+                    if (anwenden) {
+                        std::int32_t summe = 0;
+                        std::int32_t bewertet = 0;
+                        bool hart = false;
+                        const auto nimm = [&](std::int32_t bewertung) {
+                            summe += bewertung;
+                            bewertet += bewertung != 0 ? 1 : 0;
+                            hart = hart || bewertung == -3;
+                        };
+                        if (slot != nullptr) {
+                            nimm(mengen.Bewertung(slot, e));
+                        }
+                        for (const Set* f : d.fest) {
+                            nimm(mengen.Bewertung(f, e));
+                        }
+                        w = hart ? 120 : 60 + (bewertet > 0 ? (20 * -summe) / bewertet : 0);
+                    }
+                    const int gewicht = Begrenzt(w + 120 + bonus);
+                    for (u32 k = 0; k < c; ++k) {
+                        arbeitsmatrix_(basis + k, spalte) = gewicht;
+                    }
+                    if (!anwenden && d.spalteBelegt[spalte] == 0 && gepaart < c) {
+                        d.spalteBelegt[spalte] = 1;
+                        if (alle) {
+                            d.beansprucht[spalte] = 1;
+                        }
+                        d.vorpaarung[basis + gepaart] = spalte;
+                        ++gepaart;
+                        ++vorgepaart;
+                    }
+                }
+                zeilen += c;
+            }
+        } else {
+            if (option) {
+                bonus += static_cast<std::int64_t>(stunde->Mitgliederzahl()) + 10;
+            }
+            const int gewicht = Begrenzt(241 + bonus);
+            for (u32 i = 0; i < stunde->Mitgliederzahl(); ++i) {
+                Set* s = Qualifizierend(mengen, stunde->Mitglied(i));
+                if (s == nullptr) {
+                    continue;
+                }
+                const u32 zeile = zeilen;
+                d.besitzer[zeile] = stunde;
+                SammleKandidaten(s, d.elemente, objektsets);
+                for (Set* e : d.elemente) {
+                    const u32 spalte = e->Laufnummer();
+                    arbeitsmatrix_(zeile, spalte) = gewicht;
+                    if (!anwenden && d.spalteBelegt[spalte] == 0 && d.vorpaarung[zeile] == kKeinPartner) {
+                        d.spalteBelegt[spalte] = 1;
+                        d.vorpaarung[zeile] = spalte;
+                        ++vorgepaart;
+                    }
+                }
+                zeilen += 1;
+            }
+        }
+        if (anwenden) {
+            // The single objects go; the assignment below writes the chosen ones back at the end.
+            u32 i = 0;
+            while (i < stunde->Mitgliederzahl()) {
+                const Set* s = stunde->Mitglied(i) != 0 ? mengen.FindeSet(stunde->Mitglied(i)) : nullptr;
+                if (s != nullptr && s->IstBlatt() && !s->IstZeiteinheit()) {
+                    stunde->EntferneMitglied(i);
+                } else {
+                    ++i;
+                }
+            }
+        }
+    }
+
+    // An entry given twice loses its single objects at its first visit when applying, so it can
+    // make fewer rows the second time, never more.
+    assert(zeilen <= zeilenGesamt && "no more rows than the demand counted");
+    bool ergebnis = true;
+    u32 unbesetzbar = 0;
+    const auto markiere = [&](Stunde* besitzer, u32 zahl) {
+        unbesetzbar = zahl > UINT32_MAX - unbesetzbar ? UINT32_MAX : unbesetzbar + zahl;
+        if (zusatz != nullptr && besitzer->Probemarke() == 0) {
+            return;
+        }
+        if (anzahl == nullptr) {
+            besitzer->MarkiereKonflikt(kUnbesetzbar);
+        } else {
+            besitzer->SetzeKonfliktmarken(static_cast<std::uint16_t>(besitzer->Konfliktmarken() + zahl));
+        }
+    };
+    if (!anwenden) {
+        ergebnis = BerechnePaarung(arbeitsmatrix_, d.vorpaarung.data(), static_cast<int>(zeilen),
+                                   static_cast<int>(vorgepaart), d.gesperrt.data()) &&
+                   d.ueberschuss.empty();
+        if (!ergebnis) {
+            for (u32 z = 0; z < zeilen; ++z) {
+                if (d.vorpaarung[z] == kKeinPartner) {
+                    markiere(d.besitzer[z], 1);
+                }
+            }
+            for (const auto& [besitzer, zahl] : d.ueberschuss) {
+                markiere(besitzer, zahl);
+            }
+        }
+    } else {
+        for (const auto& ueberschuss : d.ueberschuss) {
+            ueberschuss.first->MarkiereKonflikt(kUnbesetzbar);
+        }
+    }
+    if (anwenden && zeilen > 0) {
+        BerechneZuordnung(arbeitsmatrix_, d.vorpaarung.data());
+        for (u32 z = 0; z < zeilen; ++z) {
+            const u32 spalte = d.vorpaarung[z];
+            Stunde* besitzer = d.besitzer[z];
+            if (arbeitsmatrix_(z, spalte) != 0) {
+                besitzer->Mitglieder().Add(mengen.Objektset(spalte)->Id());
+                continue;
+            }
+            besitzer->MarkiereKonflikt(kUnbesetzbar);
+            for (u32 c = 0; c < objektsets; ++c) {
+                if (arbeitsmatrix_(z, c) > 0) {
+                    besitzer->Mitglieder().Add(mengen.Objektset(c)->Id());
+                    break;
+                }
+            }
+        }
+    }
+
+    if (marken != nullptr) {
+        for (u32 z = 0; z < zeilen; ++z) {
+            const u32 spalte = d.vorpaarung[z];
+            if (spalte < objektsets && spalte < marken->count()) {
+                (*marken)[spalte] = 1;
+            }
+        }
+    }
+    ErhoeheAenderungszaehler();
+    if (anzahl != nullptr) {
+        *anzahl = unbesetzbar;
+    }
+    return ergebnis;
+}
+
+}  // namespace korvintal
