@@ -37,6 +37,9 @@ public:
     /// The plan holding the school.
     Plandaten& Plan() { return plan_; }
 
+    // The look-ups below walk the lists with their shared cursor (Anfang/Next), so do not call them
+    // in the middle of such a walk.
+
     /// The object type of this name; fails the test (and throws) when there is none.
     SingleBasistyp& Typ(std::string_view name);
 
