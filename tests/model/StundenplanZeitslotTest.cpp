@@ -6,6 +6,7 @@
 
 #include "Kleinschule.h"
 #include "model/Stundenplan.h"
+#include "tests/support/Testschule.h"
 
 namespace korvintal {
 namespace {
@@ -213,6 +214,44 @@ TEST(StundenplanZeitslotTest, StaleRequirementsAndMembersNeverThrow) {
     EXPECT_EQ(veraltet.Mitgliederzahl(), 3u) << "the deleted set stays, K is chosen again";
     EXPECT_EQ(veraltet.Mitglied(1), m);
     EXPECT_NO_THROW(s.plan.Pruefe());
+}
+
+TEST(StundenplanZeitslotTest, OnTheTestSchoolASportLessonGetsTheGymAndATeacherWhoTeachesOnMondays) {
+    Testschule schule;
+    Mengentabelle& mengen = schule.Plan().Mengen();
+    Gruppenstruktur vorgaben(&mengen, &schule.Plan().Zustand());
+    Stundenplan plan(&mengen, &schule.Plan().Zustand());
+    const std::uint32_t g = vorgaben.Neu(0);
+    for (const char* name : {"5a", "Alle Lehrer", "Fachräume", "SP"}) {
+        vorgaben.NeuesMitglied(g, schule.Menge(name).Id(), 1, 0);
+    }
+    Set& mo1 = schule.Menge("Mo1");
+    const std::uint32_t gesetzt = plan.Neu(g);
+    plan.NeuesMitglied(gesetzt, mo1.Id(), 0, 0);
+
+    ASSERT_TRUE(plan.OptimiereZeitslot(&mo1, true, false, nullptr, nullptr, nullptr));
+    Stunde& e = *plan.Finde(gesetzt);
+    ASSERT_EQ(e.Mitgliederzahl(), 5u);
+    EXPECT_EQ(e.Mitglied(0), mo1.Id());
+    EXPECT_EQ(e.Mitglied(1), schule.Menge("5a").Id());
+    const Set* lehrer = mengen.FindeSet(e.Mitglied(2));
+    ASSERT_NE(lehrer, nullptr);
+    EXPECT_TRUE(lehrer->Name() == "MÜL" || lehrer->Name() == "SCH" || lehrer->Name() == "BEC")
+        << lehrer->Name() << ": WEB never teaches on Mondays";
+    EXPECT_EQ(e.Mitglied(3), schule.Menge("TH").Id()) << "sport is wanted in the gym";
+    EXPECT_EQ(e.Mitglied(4), schule.Menge("SP").Id());
+    EXPECT_EQ(e.Konfliktmarken(), 0u);
+
+    // A second lesson of the requirement in the same slot: the check goes by the requirement's
+    // demands, the newer entry is served first and the older one cannot have class 5a again.
+    const std::uint32_t zweite = plan.Neu(g);
+    plan.NeuesMitglied(zweite, mo1.Id(), 0, 0);
+    plan.Pruefe();
+    EXPECT_EQ(plan.Finde(zweite)->Konfliktmarken(), 0u);
+    EXPECT_EQ(e.Konfliktmarken(), kUnbesetzbar);
+    std::uint32_t anzahl = 0;
+    EXPECT_FALSE(plan.OptimiereZeitslot(&mo1, false, false, nullptr, &anzahl, nullptr));
+    EXPECT_EQ(anzahl, 2u) << "class 5a and the subject SP";
 }
 
 }  // namespace
