@@ -253,6 +253,11 @@ public:
     /// one, sets not listed keep theirs, ids that name no set are skipped.
     void SetzeZeitablauf(const std::vector<Zeitablaufzeile>& zeilen);
 
+    /// The time-course dialog's lines on opening: every set with a time position, in chronological
+    /// order (of equal positions the later in list order first), and one break line wherever the gap to
+    /// the previous unit exceeds a small break (a big one when it exceeds a big break).
+    std::vector<Zeitablaufzeile> Zeitablauf();
+
     /// The time-course dialog's "Löschen >>" on a unit: its time position becomes 0 at once.
     void NimmAusZeitablauf(Set& set);
 

@@ -176,6 +176,30 @@ void Mengentabelle::SetzeZeitablauf(const std::vector<Zeitablaufzeile>& zeilen) 
     MeldeAenderung();
 }
 
+std::vector<Zeitablaufzeile> Mengentabelle::Zeitablauf() {
+    std::vector<const Set*> folge;
+    for (const Set* set : SetsInListenfolge()) {
+        if (set->Zeitposition() == 0) continue;
+        auto stelle = folge.begin();
+        while (stelle != folge.end() && (*stelle)->Zeitposition() < set->Zeitposition()) ++stelle;
+        folge.insert(stelle, set);
+    }
+    std::vector<Zeitablaufzeile> zeilen;
+    for (std::size_t i = 0; i < folge.size(); ++i) {
+        if (i > 0) {
+            // Several breaks in a row show as one line, the big one winning.
+            const std::uint32_t abstand = folge[i]->Zeitposition() - folge[i - 1]->Zeitposition();
+            if (abstand > kGrosseUnterbrechung) {
+                zeilen.push_back({Zeitablaufzeile::Art::GrosseUnterbrechung, 0});
+            } else if (abstand > kKleineUnterbrechung) {
+                zeilen.push_back({Zeitablaufzeile::Art::KleineUnterbrechung, 0});
+            }
+        }
+        zeilen.push_back({Zeitablaufzeile::Art::Zeiteinheit, folge[i]->Id()});
+    }
+    return zeilen;
+}
+
 void Mengentabelle::NimmAusZeitablauf(Set& set) {
     set.SetzeZeitposition(0);
     MeldeAenderung();

@@ -514,6 +514,28 @@ TEST(MengentabelleTest, TheTimeCourseNumbersUnitsAndBreaksFromTheTop) {
     EXPECT_EQ(u[3]->Zeitposition(), 100100004u);
     EXPECT_EQ(u[2]->Tag(), 0u);
     EXPECT_EQ(u[3]->Tag(), 1u);
+
+    const auto zeilen = [&] {
+        std::string text;
+        for (const Zeitablaufzeile& zeile : s.mengen.Zeitablauf()) {
+            if (zeile.art == A::KleineUnterbrechung) text += "- ";
+            if (zeile.art == A::GrosseUnterbrechung) text += "= ";
+            if (zeile.art == A::Zeiteinheit) text += s.mengen.FindeSet(zeile.setId)->Name() + " ";
+        }
+        return text;
+    };
+    EXPECT_EQ(zeilen(), "U1 U2 - U3 = U4 ");
+    // A big break at the top shows no line; two small breaks in a row show as one; a unit taken
+    // out is no longer listed.
+    s.mengen.SetzeZeitablauf({{A::GrosseUnterbrechung, 0},
+                              {A::Zeiteinheit, u[3]->Id()},
+                              {A::KleineUnterbrechung, 0},
+                              {A::KleineUnterbrechung, 0},
+                              {A::Zeiteinheit, u[0]->Id()},
+                              {A::Zeiteinheit, u[1]->Id()}});
+    s.mengen.NimmAusZeitablauf(*u[2]);
+    EXPECT_EQ(u[3]->Zeitposition(), 100000001u);
+    EXPECT_EQ(zeilen(), "U4 - U1 U2 ");
 }
 
 // ---- file ----
