@@ -1,0 +1,98 @@
+#pragma once
+
+#include <QDialog>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/qt/CCmdTarget.h"
+#include "platform/qt/CTreeCtrl.h"
+#include "platform/qt/CWnd.h"
+#include "platform/qt/Dialogvorlage.h"
+
+namespace korvintal {
+
+class CDataExchange;
+
+/// A dialog, modal (DoModal) or modeless (Create), built from a template of controls
+/// (or from widgets a subclass registers), with data exchange (DoDataExchange, UpdateData),
+/// OnInitDialog, OnOK and OnCancel, and control notifications bound by id. Esc and the
+/// close box are OnCancel. Every handler runs behind the event-loop boundary.
+class CDialog : public QDialog, public CCmdTarget {
+public:
+    explicit CDialog(const Dialogvorlage* vorlage = nullptr, QWidget* eltern = nullptr);
+    ~CDialog() override;
+
+    /// Shows the dialog modally; returns the value given to EndDialog (IDOK, IDCANCEL, ...).
+    virtual int DoModal();
+    /// Creates the dialog as a modeless window (shown with ShowWindow).
+    virtual bool Create();
+    /// After the controls exist; the base transfers the data into them and returns true.
+    virtual bool OnInitDialog();
+    /// OK: the base takes the data from the controls and closes with IDOK when it is valid.
+    virtual void OnOK();
+    /// Cancel, Esc, close box: the base closes with IDCANCEL.
+    virtual void OnCancel();
+    /// The data exchange between members and controls; the base does nothing.
+    virtual void DoDataExchange(CDataExchange* dx);
+    /// Runs the data exchange (true: controls to members); false when a value was refused.
+    bool UpdateData(bool speichern = true);
+    /// Ends a modal dialog with the result; hides a modeless one.
+    void EndDialog(int ergebnis);
+    void ShowWindow(int befehl);
+    void DestroyWindow();
+
+    /// The control with the id; null when there is none. Cast to its type (CEdit, CComboBox, ...).
+    CWnd* GetDlgItem(std::uint32_t id) const;
+    /// The control with the id as type T; null when it has another type.
+    template <class T>
+    T* Steuerelement(std::uint32_t id) const {
+        return dynamic_cast<T*>(GetDlgItem(id));
+    }
+    void SetDlgItemText(std::uint32_t id, const std::string& text);
+    std::string GetDlgItemText(std::uint32_t id) const;
+    void CheckDlgButton(std::uint32_t id, int zustand);
+    int IsDlgButtonChecked(std::uint32_t id) const;
+    /// Gives the focus to the control.
+    void GotoDlgCtrl(CWnd* steuerelement);
+
+    /// Registers a widget a subclass built as the control with the id; returns its wrapper.
+    CWnd* Registriere(std::uint32_t id, QWidget* widget, std::uint32_t stil = 0);
+
+    // Notifications of controls (message-map entries).
+    void OnBnClicked(std::uint32_t id, std::function<void()> handler);
+    void OnCbnSelchange(std::uint32_t id, std::function<void()> handler);
+    void OnLbnSelchange(std::uint32_t id, std::function<void()> handler);
+    void OnLbnDblclk(std::uint32_t id, std::function<void()> handler);
+    void OnEnChange(std::uint32_t id, std::function<void()> handler);
+    void OnEnKillfocus(std::uint32_t id, std::function<void()> handler);
+    void OnCbnKillfocus(std::uint32_t id, std::function<void()> handler);
+    /// The tree's selection moved from alt to neu (also when selected from code).
+    void OnTvnSelchanged(std::uint32_t id, std::function<void(HTREEITEM neu, HTREEITEM alt)> handler);
+    /// A label edit ended with the new text; returning false keeps the old text.
+    void OnTvnEndlabeledit(std::uint32_t id, std::function<bool(HTREEITEM item, const std::string& text)> handler);
+
+protected:
+    void reject() override;
+    bool eventFilter(QObject* ziel, QEvent* ereignis) override;
+
+private:
+    enum class Meldung { Klick, Auswahl, Doppelklick, Aenderung, FokusWeg, BaumAuswahl, Beschriftung };
+    void BaueSteuerelemente();
+    void Verbinde(std::uint32_t id, CWnd* steuerelement);
+    void Melde(std::uint32_t id, Meldung art);
+
+    const Dialogvorlage* vorlage_;
+    std::map<std::uint32_t, std::unique_ptr<CWnd>> steuerelemente_;
+    std::map<std::pair<std::uint32_t, Meldung>, std::function<void()>> meldungen_;
+    std::map<std::uint32_t, std::function<void(HTREEITEM, HTREEITEM)>> baumAuswahl_;
+    std::map<std::uint32_t, std::function<bool(HTREEITEM, const std::string&)>> beschriftung_;
+    std::map<HTREEITEM, QString> alteBeschriftung_;
+    QWidget* flaeche_ = nullptr;
+    bool modal_ = false;
+};
+
+}  // namespace korvintal
