@@ -189,6 +189,21 @@ TEST(BewertungsmatrixTest, WithACycleEveryRatingReadsZeroAndNothingIsInherited) 
     EXPECT_TRUE(m.tabelle.ZyklusGefunden());
 }
 
+TEST(BewertungsmatrixTest, RatingsOffTheScaleFromADamagedFileAreReadOnTheScale) {
+    Mengen m;
+    Set& x = m.Neu("x");
+    Set& p = m.Neu("p");
+    Set& c = m.Neu("c");
+    m.Kind(p, c);
+    p.Bewertungen().Insert(korvintal::Bewertung{x.Id(), -9});  // one side only, off the scale
+    x.Bewertungen().Insert(korvintal::Bewertung{c.Id(), 3});
+    x.Bewertungen().Insert(korvintal::Bewertung{4711, -3});  // towards a set that is gone
+    EXPECT_EQ(m.R(p, x), -3);
+    EXPECT_EQ(m.R(x, p), 0);
+    EXPECT_EQ(m.R(c, x), -3);
+    EXPECT_EQ(m.R(x, c), 3) << "the other side keeps its own direct rating";
+}
+
 TEST(BewertungsmatrixTest, AnEmptyTableBuildsNothing) {
     Mengen m;
     m.tabelle.BaueBewertungsmatrix();

@@ -375,6 +375,43 @@ TEST(MengentabelleTest, ElementsAreCollectedOnceEachFlattenedOrWhole) {
     EXPECT_EQ(alle.Anzahl(), 4u) << "the count agrees with the unflattened collection";
 }
 
+TEST(MengentabelleTest, TheCountEqualsTheUnflattenedCollectionOnRandomGraphs) {
+    Schule s;
+    std::uint32_t zustand = 12345;
+    const auto zufall = [&zustand](std::uint32_t n) {
+        zustand = zustand * 1103515245u + 12345u;
+        return (zustand >> 16) % n;
+    };
+    for (int runde = 0; runde < 20; ++runde) {
+        std::vector<Set*> sets;
+        for (int i = 0; i < 30; ++i) {
+            Set& set = s.Gruppe("s");
+            if (i < 8) set.SetzeBlatt(1);
+            sets.push_back(&set);
+        }
+        // Edges only from later to earlier sets keep the graph acyclic.
+        for (std::uint32_t i = 8; i < sets.size(); ++i) {
+            const std::uint32_t kinder = zufall(5);
+            for (std::uint32_t k = 0; k < kinder; ++k) {
+                Set& kind = *sets[zufall(i)];
+                if (zufall(2) == 0) {
+                    s.mengen.MacheZuElement(kind, *sets[i]);
+                } else if (!kind.IstBlatt()) {
+                    s.mengen.MacheZuTeilmenge(kind, *sets[i]);
+                }
+            }
+        }
+        for (Set* set : sets) {
+            if (set->Anzahl() == 0) continue;
+            VFarray<Set*> liste;
+            s.mengen.Elemente(set, liste, false);
+            EXPECT_EQ(liste.count(), set->Anzahl());
+        }
+        for (Set* set : sets) s.mengen.LoescheSet(set->Id());
+    }
+    EXPECT_EQ(s.mengen.Anzahl(), 0u);
+}
+
 TEST(MengentabelleTest, HeaderClicksSwitchChildKindsInsideTheLevelSet) {
     Schule s;
     Set& di2 = s.Gruppe("Di2");
