@@ -2,6 +2,7 @@
 
 #include <cassert>
 
+#include "methods/SandkastenHeuristik.h"
 #include "methods/Verfahren.h"
 
 namespace korvintal {
@@ -10,7 +11,8 @@ namespace {
 
 // Names every planning method from here, so that the linker keeps each method's file in the program
 // even though nothing else refers to it. Each method adds its line as it comes.
-void MeldeBekannteVerfahren(Verfahrensregister& /*register_*/) {
+void MeldeBekannteVerfahren(Verfahrensregister& register_) {
+    register_.Melde("Sandkasten-Heuristik", &ErzeugeVerfahren<SandkastenHeuristik>);
 }
 
 }  // namespace
