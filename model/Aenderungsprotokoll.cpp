@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "model/Aenderungszustand.h"
 #include "model/Ids.h"
 #include "model/Mengentabelle.h"
 #include "platform/core/CArchive.h"
@@ -28,6 +29,12 @@ Aenderungsprotokollbasis::Aenderungsprotokollbasis(Mengentabelle* mengen, Aender
 Aenderungsprotokollbasis::~Aenderungsprotokollbasis() = default;
 
 void Aenderungsprotokollbasis::Neuberechnen(std::uint32_t /*id*/) {}
+
+void Aenderungsprotokollbasis::MerkeGeaendert() {
+    if (Dokument() != nullptr) {
+        Dokument()->SetzeGeaendert();
+    }
+}
 
 const Protokollschritt& Aenderungsprotokollbasis::Schritt(std::uint32_t i) const {
     assert(i < kProtokollschritte && "ring slot past the ring");
@@ -111,6 +118,7 @@ void Aenderungsprotokoll<T>::Verzeichne(const Protokollschritt& schritt) {
     schritte_[kopf_] = schritt;
     kopf_ = Weiter(kopf_);
     wiederholende_ = kopf_;
+    MerkeGeaendert();
     if (kopf_ == schwanz_) {
         VerwirfAeltestenSchritt();  // the ring is full: the oldest step makes room
     }
@@ -186,6 +194,7 @@ void Aenderungsprotokoll<T>::Rueckgaengig() {
             VerwirfWiederholbare();
             kopf_ = i;
             wiederholende_ = kopf_;
+            MerkeGeaendert();
             continue;
         }
         // The container work comes first: should it throw, the ring still says what is true.
@@ -200,6 +209,7 @@ void Aenderungsprotokoll<T>::Rueckgaengig() {
             s.quellId = behalten;
         }
         kopf_ = i;
+        MerkeGeaendert();
         return;
     }
 }
@@ -223,6 +233,7 @@ void Aenderungsprotokoll<T>::Wiederherstellen() {
     }
     s.zielId = neu;
     kopf_ = Weiter(kopf_);
+    MerkeGeaendert();
 }
 
 template <class T>
@@ -232,6 +243,7 @@ void Aenderungsprotokoll<T>::VerwirfAeltestenSchritt() {
         Liste(s.ziel).Remove(s.zielId);
     }
     schwanz_ = Weiter(schwanz_);
+    MerkeGeaendert();
 }
 
 template <class T>
@@ -255,6 +267,7 @@ void Aenderungsprotokoll<T>::VerwirfWiederholbare() {
             Liste(s.quelle).Remove(s.quellId);
         }
     } while (wiederholende_ != kopf_);
+    MerkeGeaendert();
 }
 
 template <class T>
@@ -272,6 +285,7 @@ void Aenderungsprotokoll<T>::Bereinige() {
     }
     // Ids first: erasing while walking the nodes would leave the walk on a freed node.
     std::vector<std::uint32_t> leer;
+    bool geaendert = false;
     pair<T>* knoten = nullptr;
     for (std::uint32_t n = 0; n < puffer_.count(); ++n) {
         knoten = puffer_.NextNode(knoten);
@@ -281,6 +295,7 @@ void Aenderungsprotokoll<T>::Bereinige() {
             const std::uint32_t m = eintrag.Mitglied(i);
             if (m == 0 || mengen_->FindeSet(m) == nullptr) {
                 eintrag.EntferneMitglied(i);  // the next member moves into place i
+                geaendert = true;
             } else {
                 ++i;
             }
@@ -291,6 +306,10 @@ void Aenderungsprotokoll<T>::Bereinige() {
     }
     for (const std::uint32_t id : leer) {
         puffer_.Remove(id);
+        geaendert = true;
+    }
+    if (geaendert) {
+        MerkeGeaendert();
     }
 }
 

@@ -82,6 +82,9 @@ protected:
     /// the ring unchanged).
     void SerializeRing(CArchive& ar);
 
+    /// Sets the plan's modified flag: the history's lists and ring are part of the plan file.
+    void MerkeGeaendert();
+
     std::array<Protokollschritt, kProtokollschritte> schritte_{};
     std::uint32_t kopf_ = 0;
     std::uint32_t schwanz_ = 0;
@@ -94,7 +97,8 @@ protected:
 /// and redo stores that keep entries for steps that may be taken back or done again, and the ring
 /// of steps. Moving or copying an entry inserts a copy made by the entry's assignment at the head of
 /// the target list. A step is written only once its change has succeeded; a step whose entry has
-/// gone meanwhile (cleaned out of the buffer, say) is dropped instead of being replayed.
+/// gone meanwhile (cleaned out of the buffer, say) is dropped instead of being replayed. Every change
+/// of the history sets the plan's modified flag, since the history is saved with the plan.
 template <class T>
 class Aenderungsprotokoll : public Aenderungsprotokollbasis {
 public:

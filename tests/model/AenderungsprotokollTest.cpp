@@ -318,12 +318,16 @@ TEST(AenderungsprotokollGruppe, CleaningAfterASetDeletionStripsMembersAndErasesE
 
     Aenderungsprotokoll<Gruppe> protokoll{&gruppen, &mengen, &zustand};
     EXPECT_EQ(protokoll.Quelle(), &mengen);
+    zustand.SetzeGeaendert(false);
     const std::uint32_t k1 = protokoll.KopiereInPuffer(g1, false)->Id();
+    EXPECT_TRUE(zustand.IstGeaendert());  // the buffer is saved with the plan
     protokoll.KopiereInPuffer(g2, false);
     protokoll.Entferne(g2);
 
     mengen.LoescheSet(x);
+    zustand.SetzeGeaendert(false);
     protokoll.Bereinige();
+    EXPECT_TRUE(zustand.IstGeaendert());
     ASSERT_EQ(protokoll.Puffer().count(), 1u);
     const Gruppe& uebrig = protokoll.Puffer()[k1];
     ASSERT_EQ(uebrig.Mitgliederzahl(), 1u);
@@ -333,6 +337,9 @@ TEST(AenderungsprotokollGruppe, CleaningAfterASetDeletionStripsMembersAndErasesE
     // The stores and the undo store keep their members.
     EXPECT_EQ(gruppen[g1].Mitgliederzahl(), 3u);
     EXPECT_EQ(protokoll.Rueckgaengigspeicher()[g2].Mitgliederzahl(), 1u);
+    zustand.SetzeGeaendert(false);
+    protokoll.Bereinige();  // nothing left to strip
+    EXPECT_FALSE(zustand.IstGeaendert());
 
     protokoll.Rueckgaengig();  // the removal of g2
     EXPECT_TRUE(gruppen.Find(g2) != nullptr);
