@@ -11,8 +11,10 @@
 #include "model/Ids.h"
 #include "model/Mengentabelle.h"
 #include "model/Objekttabelle.h"
+#include "model/Plandaten.h"
 #include "model/Set.h"
 #include "model/Stundenplan.h"
+#include "tests/support/Testschule.h"
 
 namespace korvintal {
 namespace {
@@ -171,6 +173,37 @@ TEST(StundenplanBewertung, AnOutOfDateNumberingIsRenewedBeforeTheCountsAreRead) 
     schule.Eintrag({"L", "Mo1"});
     schule.Eintrag({"L", "Mo1"});
     EXPECT_EQ(schule.Bewerte(), (std::vector<std::uint32_t>{1, 0, 0, 8}));
+}
+
+// The shared test school: every teacher inherits "Springstundenzahl minimieren" from "Alle Lehrer"
+// (1; WEB and BEC also from "Teilzeitkräfte", 0: (1 + 0 + 1) / 2 = 1), and so do the classes from
+// "Unterstufe" (2) through "Klassen 5" ((2 + 0 + 1) / 2 = 1) or directly (6a, likewise 1); rooms and
+// subjects wish nothing. Wishes: WEB-Montag +3, PH-PHY -3, SP-TH -3, Unterstufe-Di6 +1 (6a inherits
+// it), Sprachen-Fachräume +2.
+TEST(StundenplanBewertung, MeasuresAPlanOfTheTestSchool) {
+    Testschule schule(true);
+    Plandaten& plan = schule.Plan();
+    Stundenplan& stunden = plan.Stundenplanspeicher();
+    auto eintrag = [&](std::initializer_list<const char*> namen) {
+        const std::uint32_t id = stunden.Neu(0);
+        for (const char* name : namen) stunden.NeuesMitglied(id, schule.Menge(name).Id(), 1, 0);
+    };
+    eintrag({"Mo1", "MÜL", "5a", "R101", "D"});  // 10 pairs of 4: 40
+    eintrag({"Mo3", "MÜL", "5a", "R101", "E"});  // 40
+    eintrag({"Mo1", "SCH", "5a", "PHY", "PH"});  // 5a again at Mo1; PH-PHY adds 1: 37
+    eintrag({"Mo2", "WEB", "6a", "TH", "SP"});   // WEB-Mo2 adds 7, SP-TH 1: 40
+    eintrag({"Di6", "BEC", "6a", "R102", "M"});  // 6a-Di6 adds 5: 41
+    for (const std::uint32_t anzahl : {4u, 3u}) {
+        const std::uint32_t id = plan.Vorgaben().Neu(0);
+        plan.Vorgaben().NeuesMitglied(id, schule.Menge("5a").Id(), 1, 0);
+        plan.Vorgaben().Finde(id)->SetzeGesamtanzahl(anzahl);
+    }
+    std::uint32_t kollisionen = 0, fehlend = 0, luecken = 0, zufriedenheit = 0;
+    stunden.Bewerte(kollisionen, fehlend, luecken, zufriedenheit);
+    EXPECT_EQ(kollisionen, 1u);      // 5a at Mo1
+    EXPECT_EQ(fehlend, 2u);          // 4 + 3 lessons asked for, 5 placed
+    EXPECT_EQ(luecken, 2u);          // MÜL and 5a free at Mo2 between Mo1 and Mo3; R101 wishes nothing
+    EXPECT_EQ(zufriedenheit, 198u);  // 40 + 40 + 37 + 40 + 41
 }
 
 TEST(StundenplanBewertung, MeasuringChangesNoEntryAndNoRequirement) {
