@@ -1,5 +1,8 @@
 #include "platform/qt/CCmdTarget.h"
 
+#include <QCursor>
+#include <QGuiApplication>
+
 namespace korvintal {
 
 void CCmdTarget::BindeBefehl(std::uint32_t id, std::function<void()> handler) { befehle_[id] = std::move(handler); }
@@ -43,6 +46,17 @@ bool CCmdTarget::OnUpdateCmdMsg(CCmdUI& ui) {
         return ui.m_nID >= it->first && ui.m_nID <= it->second.bis;
     }
     return false;
+}
+
+void CCmdTarget::BeginWaitCursor() {
+    QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    ++warteCursor_;
+}
+
+void CCmdTarget::EndWaitCursor() {
+    if (warteCursor_ == 0) return;
+    --warteCursor_;
+    QGuiApplication::restoreOverrideCursor();
 }
 
 }  // namespace korvintal

@@ -25,6 +25,11 @@ public:
     /// has neither an update handler nor a command handler for it.
     virtual bool OnUpdateCmdMsg(CCmdUI& ui);
 
+    /// Shows the wait cursor until the matching EndWaitCursor (prefer CWaitCursor where a scope fits).
+    void BeginWaitCursor();
+    /// Ends the wait cursor of this target's last BeginWaitCursor; an unmatched call does nothing.
+    void EndWaitCursor();
+
 protected:
     /// Binds a command handler (ON_COMMAND).
     void BindeBefehl(std::uint32_t id, std::function<void()> handler);
@@ -53,6 +58,7 @@ private:
     std::map<std::uint32_t, std::function<void()>> befehle_;
     std::map<std::uint32_t, Bereich> bereiche_;
     std::map<std::uint32_t, std::function<void(CCmdUI&)>> status_;
+    int warteCursor_ = 0;
 };
 
 }  // namespace korvintal

@@ -12,6 +12,7 @@
 #include "platform/qt/Befehlskennungen.h"
 #include "platform/qt/CFileDialog.h"
 #include "platform/qt/CMDIChildWnd.h"
+#include "platform/qt/CMDIFrameWnd.h"
 #include "platform/qt/CMultiDocTemplate.h"
 #include "platform/qt/CView.h"
 #include "platform/qt/CWinApp.h"
@@ -203,6 +204,7 @@ void CDocument::UpdateFrameTitles() {
         if (n > 1) titel += ":" + std::to_string(i + 1);
         rahmen_[i]->setWindowTitle(ZuQString(titel));
     }
+    if (CWinApp* app = AfxGetApp(); app != nullptr && app->m_pMainWnd != nullptr) app->m_pMainWnd->AktualisiereTitel();
 }
 
 }  // namespace korvintal

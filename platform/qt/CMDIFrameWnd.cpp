@@ -91,7 +91,8 @@ void CMDIFrameWnd::BindeRahmenbefehle() {
 }
 
 bool CMDIFrameWnd::LoadFrame(const Rahmenressource& ressource) {
-    setWindowTitle(ZuQString(ressource.titel));
+    titel_ = ressource.titel;
+    AktualisiereTitel();
     for (const Befehlstext& t : ressource.texte) texte_[t.id] = t.text;
     for (const Tastenkuerzel& k : ressource.tasten) tasten_[k.id].push_back(k.taste);
     // Accelerators work without a menu item as well (next pane, context help).
@@ -185,7 +186,15 @@ CMDIFrameWnd::Menue& CMDIFrameWnd::MenueFuer(const CMultiDocTemplate* vorlage) {
     return neu;
 }
 
+void CMDIFrameWnd::AktualisiereTitel() {
+    QString titel = ZuQString(titel_);
+    if (CMDIChildWnd* kind = MDIGetActive(); kind != nullptr && !kind->windowTitle().isEmpty())
+        titel += QStringLiteral(" - ") + kind->windowTitle();
+    if (windowTitle() != titel) setWindowTitle(titel);
+}
+
 void CMDIFrameWnd::ZeigeMenue() {
+    AktualisiereTitel();
     CMDIChildWnd* kind = MDIGetActive();
     CDocument* dokument = kind != nullptr ? kind->GetActiveDocument() : nullptr;
     const Menue& menue = MenueFuer(dokument != nullptr ? dokument->GetDocTemplate() : nullptr);

@@ -59,6 +59,8 @@ public:
     /// Shows the frame.
     void ShowWindow(int) { show(); }
     void UpdateWindow() { update(); }
+    /// Sets the caption: the program's title, and " - " and the current window's title when there is one.
+    void AktualisiereTitel();
     /// Rebuilds the recent-file entries of the menus.
     void AktualisiereZuletztGeoeffnet();
 
@@ -80,6 +82,7 @@ private:
     void BindeRahmenbefehle();
 
     QMdiArea* bereich_ = nullptr;
+    std::string titel_;
     std::map<std::uint32_t, QAction*> aktionen_;
     std::map<std::uint32_t, std::string> texte_;
     std::map<std::uint32_t, std::vector<std::string>> tasten_;

@@ -132,8 +132,11 @@ void CView::OnPrint(CDC* dc, CPrintInfo*) { OnDraw(dc); }
 void CView::OnEndPrinting(CDC*, CPrintInfo*) {}
 
 bool CView::DoPreparePrinting(CPrintInfo* info) {
-    QPrinter& drucker = AfxGetApp() != nullptr ? AfxGetApp()->Drucker() : *info->m_pDrucker;
-    info->m_pDrucker = &drucker;
+    if (info->m_pDrucker == nullptr) {
+        static QPrinter ohneAnwendung(QPrinter::HighResolution);
+        info->m_pDrucker = AfxGetApp() != nullptr ? &AfxGetApp()->Drucker() : &ohneAnwendung;
+    }
+    QPrinter& drucker = *info->m_pDrucker;
     if (info->m_bPreview || info->m_bDirect) return true;
     QPrintDialog dialog(&drucker, AfxGetMainWnd());
     ModalerAbschnitt modal;
@@ -176,10 +179,9 @@ void CView::Drucke(QPrinter& drucker, CPrintInfo& info) {
 
 void CView::OnFilePrint() {
     CPrintInfo info;
-    if (!OnPreparePrinting(&info)) {
-        // A job refused before it began still ends, so that the view's flags are reset.
-        return;
-    }
+    // A job refused in OnPreparePrinting never begins, so OnEndPrinting does not run
+    // either: a view that set flags there resets them itself when it returns false.
+    if (!OnPreparePrinting(&info)) return;
     Drucke(*info.m_pDrucker, info);
 }
 
@@ -288,12 +290,23 @@ void CView::scrollContentsBy(int, int) {
 
 void CView::paintEvent(QPaintEvent*) {
     QPainter maler(viewport());
-    MitFehlergrenze([&] {
-        CDC dc(&maler);
-        OnPrepareDC(&dc, nullptr);
-        OnEraseBkgnd(&dc);
-        OnDraw(&dc);
+    // A drawing that fails is reported once, after the paint event, and again only after
+    // a drawing succeeded: every repaint would otherwise bring the next message.
+    bool gezeichnet = false;
+    MitFehlergrenzeSpaeter([&] {
+        try {
+            CDC dc(&maler);
+            OnPrepareDC(&dc, nullptr);
+            OnEraseBkgnd(&dc);
+            OnDraw(&dc);
+            gezeichnet = true;
+        } catch (...) {
+            if (zeichenfehlerGemeldet_) return;
+            zeichenfehlerGemeldet_ = true;
+            throw;
+        }
     });
+    if (gezeichnet) zeichenfehlerGemeldet_ = false;
 }
 
 void CView::resizeEvent(QResizeEvent* ereignis) {

@@ -127,6 +127,8 @@ protected:
 
 private:
     void Rollaktion(int leiste, int aktion);
+
+    bool zeichenfehlerGemeldet_ = false;
 };
 
 /// The view's virtual-key code of a Qt key event; 0 for keys without one.

@@ -1,5 +1,8 @@
 #include "platform/qt/Fehlergrenze.h"
 
+#include <QCoreApplication>
+#include <QTimer>
+
 #include <cstdio>
 
 #include "platform/qt/AfxMessageBox.h"
@@ -32,6 +35,27 @@ bool MitFehlergrenze(const std::function<void()>& code) noexcept {
         } catch (...) {
             // Telling the planner failed as well; the event loop must still not see it.
             std::fputs("korvintal: Fehler ohne Meldung\n", stderr);
+        }
+        return false;
+    }
+}
+
+bool MitFehlergrenzeSpaeter(const std::function<void()>& code) noexcept {
+    static bool wartet = false;
+    try {
+        code();
+        return true;
+    } catch (...) {
+        if (wartet || QCoreApplication::instance() == nullptr) return false;
+        try {
+            const std::string text = FehlermeldungFuer(std::current_exception());
+            wartet = true;
+            QTimer::singleShot(0, QCoreApplication::instance(), [text] {
+                MitFehlergrenze([&] { AfxMessageBox(text, MB_OK | MB_ICONSTOP); });
+                wartet = false;
+            });
+        } catch (...) {
+            wartet = false;
         }
         return false;
     }

@@ -147,5 +147,30 @@ TEST(CDialog, ControlsOfATemplateBehaveAsTheDialogCodeExpects) {
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
 }
 
+/// A modeless window whose cancel only hides it, as the progress window's does.
+class Fortschrittsfenster : public CDialog {
+public:
+    Fortschrittsfenster() : CDialog(&kVorlage) {}
+    int abbrueche = 0;
+    void OnCancel() override {
+        CDialog::OnCancel();
+        ++abbrueche;
+    }
+};
+
+TEST(CDialog, AModelessWindowIsHiddenByItsCloseBoxAndStaysUsable) {
+    Fortschrittsfenster fenster;
+    ASSERT_TRUE(fenster.Create());
+    fenster.ShowWindow(SW_SHOW);
+    EXPECT_TRUE(fenster.isVisible());
+    fenster.Steuerelement<CProgressCtrl>(1019)->SetRange32(0, 10);
+    fenster.close();
+    EXPECT_EQ(fenster.abbrueche, 1);
+    EXPECT_FALSE(fenster.isVisible());
+    EXPECT_EQ(fenster.Steuerelement<CProgressCtrl>(1019)->SetPos(3), 0);
+    fenster.DestroyWindow();
+    EXPECT_EQ(fenster.GetDlgItem(1019), nullptr);
+}
+
 }  // namespace
 }  // namespace korvintal

@@ -49,6 +49,7 @@ TEST_F(CDocumentTest, NewDocumentsAreNamedKorvin1AndKorvin2) {
     EXPECT_EQ(dokumente[0]->GetTitle(), "Korvin1");
     EXPECT_EQ(dokumente[1]->GetTitle(), "Korvin2");
     EXPECT_EQ(dokumente[0]->Rahmen().front()->windowTitle(), QStringLiteral("Korvin1"));
+    EXPECT_EQ(app_.m_pMainWnd->windowTitle(), QStringLiteral("Korvintal - Korvin2"));
     EXPECT_FALSE(dokumente[0]->IsModified());
     EXPECT_TRUE(dokumente[0]->GetPathName().empty());
 }

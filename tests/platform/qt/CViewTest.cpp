@@ -6,6 +6,9 @@
 #include <QPrinter>
 #include <QScrollBar>
 
+#include <stdexcept>
+
+#include "platform/qt/AfxMessageBox.h"
 #include "platform/qt/CDC.h"
 #include "platform/qt/CPrintInfo.h"
 #include "platform/qt/Tastenkodes.h"
@@ -95,6 +98,27 @@ TEST(CView, TheScrollBarsMoveOnlyWhereTheViewPutsThem) {
     ansicht.verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepSub);
     EXPECT_EQ(ansicht.GetScrollPos(SB_VERT), 4) << "a request the view ignores leaves the bar";
     EXPECT_EQ(ansicht.rollcodes, (std::vector<std::uint32_t>{SB_LINEDOWN, SB_LINEDOWN, SB_PAGEUP}));
+}
+
+TEST(CView, AFailingDrawingIsReportedOnceAfterThePaintEvent) {
+    struct Kaputt : CView {
+        int versuche = 0;
+        void OnDraw(CDC*) override {
+            ++versuche;
+            throw std::runtime_error("Zeichnen kaputt");
+        }
+    };
+    MeldungenFuerTests meldungen;
+    Kaputt ansicht;
+    ansicht.resize(100, 100);
+    ansicht.show();
+    for (int i = 0; i < 3; ++i) {
+        ansicht.viewport()->repaint();
+        test::LasseEreignisseLaufen(10);
+    }
+    EXPECT_GE(ansicht.versuche, 3);
+    ASSERT_EQ(meldungen.Texte().size(), 1u);
+    EXPECT_NE(meldungen.Texte()[0].find("Zeichnen kaputt"), std::string::npos);
 }
 
 TEST(CView, KeysArriveAsVirtualKeyCodes) {

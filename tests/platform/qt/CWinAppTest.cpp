@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 
 #include <stdexcept>
@@ -119,6 +121,22 @@ TEST(CWinAppLeerlauf, AnExceptionInAPassIsReportedAndThePassesGoOn) {
     QTimer::singleShot(0, &empfaenger, [] {});
     test::LasseEreignisseLaufen(20);
     EXPECT_GT(app.durchlaeufe, vorher);
+}
+
+TEST(Anwendungsschleife, AnExceptionThatAHandlerLetsThroughIsCaughtAtTheEventLoop) {
+    MeldungenFuerTests meldungen;
+    QObject empfaenger;
+    QTimer::singleShot(0, &empfaenger, [] { throw std::runtime_error("ungefangen"); });
+    test::LasseEreignisseLaufen(20);
+    ASSERT_EQ(meldungen.Texte().size(), 1u);
+    EXPECT_NE(meldungen.Texte()[0].find("ungefangen"), std::string::npos);
+}
+
+TEST(CWinAppTitel, QtsStandardButtonsReadGerman) {
+    QMessageBox box;
+    EXPECT_EQ(box.addButton(QMessageBox::Cancel)->text(), QStringLiteral("Abbrechen"));
+    EXPECT_EQ(box.addButton(QMessageBox::Yes)->text().remove(QLatin1Char('&')), QStringLiteral("Ja"));
+    EXPECT_EQ(box.addButton(QMessageBox::No)->text().remove(QLatin1Char('&')), QStringLiteral("Nein"));
 }
 
 TEST(CWinAppTitel, MessageBoxesCarryTheProgramTitle) {

@@ -9,6 +9,7 @@
 
 #include <memory>
 
+#include "platform/qt/Anwendungsschleife.h"
 #include "platform/qt/CWinApp.h"
 #include "platform/qt/Zeichenketten.h"
 
@@ -30,7 +31,7 @@ public:
         ASSERT_TRUE(ordner_->isValid()) << "no temporary folder";
         pfad_ = ZuUtf8(ordner_->path());
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, ordner_->path());
-        anwendung_ = std::make_unique<QApplication>(argc, argv);
+        anwendung_ = std::make_unique<Anwendungsschleife>(argc, argv);
         CWinApp::LadeQtUebersetzung();
     }
     void TearDown() override {
@@ -42,7 +43,7 @@ public:
 
 private:
     std::unique_ptr<QTemporaryDir> ordner_;
-    std::unique_ptr<QApplication> anwendung_;
+    std::unique_ptr<Anwendungsschleife> anwendung_;
 };
 
 std::string QtUmgebung::pfad_;
