@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QTimer>
 #include <QToolBar>
 #include <QUrl>
@@ -169,7 +170,14 @@ void CMDIFrameWnd::BaueMenue(const std::vector<Menuepunkt>& punkte, QMenu* ziel,
         } else {
             QAction* aktion = Aktion(p.id);
             // The menu text wins over the tool tip; after '\t' it carries the shortcut.
+            const bool eigenerTipp = !aktion->toolTip().isEmpty() && texte_.count(p.id) != 0 &&
+                                     texte_[p.id].find('\n') != std::string::npos;
             aktion->setText(ZuQString(p.text));
+            if (!eigenerTipp) {
+                QString tipp = ZuQString(p.text.substr(0, p.text.find('\t')));
+                tipp.remove(QLatin1Char('&'));
+                aktion->setToolTip(tipp);
+            }
             ziel->addAction(aktion);
             if (p.id == ID_WINDOW_CASCADE || p.id == ID_WINDOW_NEW) menue.fensterMenues.push_back(ziel);
         }
@@ -311,6 +319,15 @@ void CMDIFrameWnd::DragAcceptFiles(bool an) { setAcceptDrops(an); }
 
 void CMDIFrameWnd::SetMessageText(const std::string& text) {
     statusBar()->showMessage(text.empty() ? QStringLiteral("Bereit") : ZuQString(text));
+}
+
+bool CMDIFrameWnd::event(QEvent* ereignis) {
+    // When the pointer leaves a menu item the prompt gives way to "Bereit" again.
+    if (ereignis->type() == QEvent::StatusTip && static_cast<QStatusTipEvent*>(ereignis)->tip().isEmpty()) {
+        SetMessageText({});
+        return true;
+    }
+    return QMainWindow::event(ereignis);
 }
 
 void CMDIFrameWnd::closeEvent(QCloseEvent* ereignis) {

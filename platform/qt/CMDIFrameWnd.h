@@ -65,6 +65,7 @@ public:
     void AktualisiereZuletztGeoeffnet();
 
 protected:
+    bool event(QEvent* ereignis) override;
     void closeEvent(QCloseEvent* ereignis) override;
     void dragEnterEvent(QDragEnterEvent* ereignis) override;
     void dropEvent(QDropEvent* ereignis) override;

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -50,6 +53,39 @@ TEST(CMDIFrameWnd, ACommandWithoutHandlerIsDisabledAndAHandledOneEnabled) {
     QAction* ohne = app.m_pMainWnd->Aktion(32999);
     app.m_pMainWnd->AktualisiereBefehlsstatus();
     EXPECT_FALSE(ohne->isEnabled());
+}
+
+TEST(CMDIFrameWnd, ActionsCarryPromptToolTipAndAllTheirKeys) {
+    TestAnwendung app;
+    QAction* neu = app.m_pMainWnd->Aktion(ID_FILE_NEW);
+    EXPECT_EQ(neu->statusTip(), QStringLiteral("Erstellt ein neues Dokument"));
+    EXPECT_EQ(neu->toolTip(), QStringLiteral("Neu"));
+    EXPECT_EQ(neu->text(), QStringLiteral("&Neu\tStrg+N"));
+    EXPECT_EQ(neu->shortcuts(), QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_N)});
+    QAction* oeffnen = app.m_pMainWnd->Aktion(ID_FILE_OPEN);
+    EXPECT_EQ(oeffnen->toolTip(), QStringLiteral("Öffnen...")) << "without prompt the menu text without key";
+    EXPECT_EQ(app.m_pMainWnd->Aktion(ID_NEXT_PANE)->shortcuts(), QList<QKeySequence>{QKeySequence(Qt::Key_F6)});
+    EXPECT_EQ(app.m_pMainWnd->Aufforderung(ID_FILE_NEW), "Erstellt ein neues Dokument");
+}
+
+TEST(CMDIFrameWnd, TheMenuFollowsTheActiveWindowAndTheRecentFiles) {
+    TestAnwendung app;
+    auto titel = [&] {
+        QStringList t;
+        for (QAction* a : app.m_pMainWnd->menuBar()->actions()) t << a->text();
+        return t;
+    };
+    EXPECT_EQ(titel(), QStringList{QStringLiteral("&Datei")});
+    CDocument* dokument = app.Vorlage().OpenDocumentFile({});
+    EXPECT_EQ(titel(), (QStringList{QStringLiteral("&Datei"), QStringLiteral("&Fenster")}));
+    app.AddToRecentFileList("/plaene/zuletzt.kvt");
+    QMenu* datei = app.m_pMainWnd->menuBar()->actions().front()->menu();
+    bool gefunden = false;
+    for (QAction* a : datei->actions()) gefunden = gefunden || a->text() == QStringLiteral("&1 /plaene/zuletzt.kvt");
+    EXPECT_TRUE(gefunden);
+    dokument->OnCloseDocument();
+    test::LasseEreignisseLaufen(20);
+    EXPECT_EQ(titel(), QStringList{QStringLiteral("&Datei")});
 }
 
 TEST(CMDIFrameWnd, CommandsReachTheActiveViewBeforeTheApplication) {
