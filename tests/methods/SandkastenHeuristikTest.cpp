@@ -382,5 +382,24 @@ TEST(SandkastenHeuristikTest, TheRestartKeepsOnlyPairLessonsWithOneLessonPerObje
     (void)alle;
 }
 
+TEST(SandkastenHeuristikTest, AWeekThatNeedsEverySlotOfThreeObjectsIsPlacedInOnePass) {
+    // 5a, 5b and BEC need all 12 slots and the two physics lessons share PHY: every slot must pair
+    // one physics lesson with a lesson of BEC. Objects without slack steer the pairing.
+    Schule s;
+    s.Vorgabe({{"5a", 1}, {"MÜL", 1}, {"PHY", 1}}, 6);
+    s.Vorgabe({{"5b", 1}, {"SCH", 1}, {"PHY", 1}}, 6);
+    s.Vorgabe({{"5a", 1}, {"BEC", 1}}, 6);
+    s.Vorgabe({{"5b", 1}, {"BEC", 1}}, 6);
+    SandkastenHeuristik verfahren;
+    verfahren.Vorbereiten(&s.vorgaben, &s.plan);
+    EXPECT_EQ(verfahren.Schritt(0, 1), 1) << "no collision";
+    std::uint32_t kollisionen = 0, fehlend = 0, luecken = 0, zufriedenheit = 0;
+    s.plan.Bewerte(kollisionen, fehlend, luecken, zufriedenheit);
+    EXPECT_EQ(fehlend, 0u);
+    verfahren.Uebernehmen();
+    verfahren.Aufraeumen();
+    EXPECT_EQ(s.historie.Puffer().count(), 0u);
+}
+
 }  // namespace
 }  // namespace korvintal
