@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -44,7 +45,7 @@ QString OhneKuerzel(const std::string& text) {
 }  // namespace
 
 CDialog::CDialog(const Dialogvorlage* vorlage, QWidget* eltern)
-    : QDialog(eltern != nullptr ? eltern : AfxGetMainWnd()), vorlage_(vorlage) {
+    : QDialog(eltern), vorlage_(vorlage) {
     if (vorlage_ != nullptr) setWindowTitle(ZuQString(vorlage_->titel));
 }
 
@@ -241,8 +242,16 @@ int CDialog::DoModal() {
         return IDCANCEL;
     }
     (void)init;
-    ModalerAbschnitt modal;
-    const int ergebnis = exec();
+    // Over the main window only while it runs: a Qt parent would delete the dialog with
+    // the window, under the feet of its C++ owner.
+    const bool leihen = parentWidget() == nullptr && AfxGetMainWnd() != nullptr;
+    if (leihen) setParent(AfxGetMainWnd(), windowFlags());
+    int ergebnis = IDCANCEL;
+    {
+        ModalerAbschnitt modal;
+        ergebnis = exec();
+    }
+    if (leihen) setParent(nullptr, windowFlags());
     modal_ = false;
     return ergebnis;
 }
@@ -301,6 +310,23 @@ void CDialog::DestroyWindow() {
         delete flaeche_;
         flaeche_ = nullptr;
     }
+}
+
+void CDialog::keyPressEvent(QKeyEvent* ereignis) {
+    const bool eingabe = ereignis->key() == Qt::Key_Return || ereignis->key() == Qt::Key_Enter;
+    if (!eingabe || (ereignis->modifiers() & ~Qt::KeypadModifier) != 0) {
+        QDialog::keyPressEvent(ereignis);
+        return;
+    }
+    // Enter presses the default button; without one it is OK, as in the original dialogs.
+    for (const auto& [id, steuerelement] : steuerelemente_) {
+        auto* knopf = qobject_cast<QPushButton*>(steuerelement->Widget());
+        if (knopf != nullptr && knopf->isDefault()) {
+            if (knopf->isEnabled() && knopf->isVisible()) knopf->click();
+            return;
+        }
+    }
+    MitFehlergrenze([this] { OnOK(); });
 }
 
 void CDialog::reject() {

@@ -23,6 +23,8 @@ class CDataExchange;
 /// close box are OnCancel. Every handler runs behind the event-loop boundary.
 class CDialog : public QDialog, public CCmdTarget {
 public:
+    /// Without eltern the dialog belongs to nobody in Qt (its C++ owner deletes it); while
+    /// it runs modally it sits over the main window.
     explicit CDialog(const Dialogvorlage* vorlage = nullptr, QWidget* eltern = nullptr);
     ~CDialog() override;
 
@@ -77,6 +79,7 @@ public:
 
 protected:
     void reject() override;
+    void keyPressEvent(QKeyEvent* ereignis) override;
     bool eventFilter(QObject* ziel, QEvent* ereignis) override;
 
 private:

@@ -45,12 +45,17 @@ CWinApp::CWinApp(const char* appName) : m_pszAppName(appName != nullptr ? appNam
 }
 
 CWinApp::~CWinApp() {
+    SchliesseFenster();
+    if (dieAnwendung == this) dieAnwendung = nullptr;
+}
+
+void CWinApp::SchliesseFenster() {
     leerlauf_.reset();
     // The windows go before the documents they show.
     delete m_pMainWnd;
     m_pMainWnd = nullptr;
     vorlagen_.clear();
-    if (dieAnwendung == this) dieAnwendung = nullptr;
+    drucker_.reset();
 }
 
 bool CWinApp::InitInstance() { return true; }
@@ -79,14 +84,13 @@ void CWinApp::LadeQtUebersetzung() {
 
 int CWinApp::Run() {
     LadeQtUebersetzung();
-    if (!InitInstance()) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return ExitInstance();
+    if (InitInstance()) {
+        StarteLeerlauf();
+        QApplication::exec();
     }
-    StarteLeerlauf();
-    QApplication::exec();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    leerlauf_.reset();
+    // A global application object outlives QApplication: its windows must go now.
+    SchliesseFenster();
     return ExitInstance();
 }
 

@@ -39,8 +39,9 @@ public:
     /// The base updates the states of menus and tool bars and returns false.
     virtual bool OnIdle(std::int32_t count);
 
-    /// Loads Qt's German texts, runs InitInstance, then the event loop with idle passes,
-    /// then ExitInstance, whose result it returns.
+    /// Loads Qt's German texts, runs InitInstance, then the event loop with idle passes;
+    /// then deletes the main frame and the documents (while Qt still runs, also for a
+    /// global application object) and returns the result of ExitInstance.
     int Run();
 
     /// Starts the idle passes without Run (for tests and embedding).
@@ -110,6 +111,7 @@ public:
 
 private:
     void OnOpenRecentFile(std::uint32_t id);
+    void SchliesseFenster();
 
     std::vector<std::unique_ptr<CMultiDocTemplate>> vorlagen_;
     std::unique_ptr<Profileinstellungen> profil_;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QTimer>
 
 #include <functional>
@@ -84,6 +86,17 @@ TEST(CDialog, OkIsRefusedWhileTheNumberIsInvalidAndTheDialogStaysOpen) {
     EXPECT_EQ(dialog.protokoll, 1);
     ASSERT_EQ(meldungen.Texte().size(), 5u);
     EXPECT_EQ(meldungen.Texte()[2], "Bitte eine ganze Zahl zwischen 0 und 1000000 eingeben.");
+}
+
+TEST(CDialog, EnterPressesTheDefaultButton) {
+    Startdialog dialog;
+    dialog.beimStart = [&] {
+        dialog.SetDlgItemText(1008, "17");
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(&dialog, &enter);
+    };
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(dialog.iterationen, 17u);
 }
 
 TEST(CDialog, EscapeCancelsAndAThrowingHandlerIsReported) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/CArchive.h"
+#include "platform/qt/Befehlskennungen.h"
 #include "platform/qt/CDC.h"
 #include "platform/qt/CDocument.h"
 #include "platform/qt/CMDIChildWnd.h"
