@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <new>
+#include <numeric>
 
 #include "containers/AVLSwitch.h"
 #include "platform/core/Zufall.h"
@@ -19,8 +20,8 @@ public:
     /// Largest bucket count whose modulus still fits into 32 bits.
     static constexpr std::uint32_t kHoechsteBuckets = (1u << 30) - 1;
 
-    /// m empty buckets (m >= 1); p from the bit length of m, then a and b from the next two draws
-    /// of the shared random source, in that order.
+    /// m empty buckets (m >= 1); p from the bit length of m, then a and b from the shared random
+    /// source, in that order, a drawn again until it has no factor in common with p.
     explicit Streutabelle(std::uint32_t m) : m_(m) {
         assert(m >= 1 && "a bucket table has at least one bucket");
         if (m == 0 || m > kHoechsteBuckets) {
@@ -29,7 +30,10 @@ public:
         buckets_ = std::make_unique<AVLSwitch<V>[]>(m);
         const int k = std::bit_width(m);
         p_ = static_cast<std::uint32_t>((std::uint64_t{1} << (k + 2)) - 1);
-        a_ = static_cast<std::uint32_t>(Zufall()) % (p_ - 1) + 1;
+        // p is often not prime, and an a sharing a factor with it folds consecutive ids onto few buckets.
+        do {
+            a_ = static_cast<std::uint32_t>(Zufall()) % (p_ - 1) + 1;
+        } while (std::gcd(a_, p_) != 1);
         b_ = static_cast<std::uint32_t>(Zufall()) % p_;
     }
 
@@ -51,7 +55,7 @@ public:
         return buckets_[i];
     }
 
-    /// Multiplier, 1 <= a <= p - 1.
+    /// Multiplier, 1 <= a <= p - 1, coprime with p.
     std::uint32_t a() const { return a_; }
     /// Addend, 0 <= b <= p - 1.
     std::uint32_t b() const { return b_; }

@@ -4,8 +4,10 @@
 
 #include <cstdint>
 #include <map>
+#include <numeric>
 #include <random>
 #include <stdexcept>
+#include <vector>
 
 #include "containers/Streutabelle.h"
 #include "platform/core/Zufall.h"
@@ -56,21 +58,45 @@ TEST(Streutabelle, ModulusFollowsTheBitLengthOfTheBucketCount) {
     }
 }
 
+// Values of the random source and the parameters a table of 10 buckets (p = 63 = 3 x 3 x 7)
+// makes of them.
+struct ZiehungsFall {
+    std::vector<int> werte;
+    u32 a, b;
+    std::size_t uebrig;  // scripted values left for the next table
+};
+
 TEST(Streutabelle, DrawsTheMultiplierFirstThenTheAddend) {
-    ZufallsSkript skript{191, 70, 0x7FFFFFFF, 0x7FFFFFFF};
-    Streutabelle<int> t(10);  // p = 63
-    EXPECT_EQ(t.a(), 191u % 62 + 1);
-    EXPECT_EQ(t.b(), 70u % 63);
-    EXPECT_EQ(skript.Uebrig(), 2u) << "one table takes exactly two draws";
-    Streutabelle<int> groesste(10);
-    EXPECT_EQ(groesste.a(), 0x7FFFFFFFu % 62 + 1);
-    EXPECT_EQ(groesste.b(), 0x7FFFFFFFu % 63);
+    const ZiehungsFall faelle[] = {
+        {{189, 70, 9, 9}, 189 % 62 + 1, 70 % 63, 2},                        // a = 4 at once
+        {{2, 5, 10, 70, 9}, 10 % 62 + 1, 70 % 63, 1},                       // a = 3, 6 share 3 with p
+        {{0x7FFFFFFF, 0x7FFFFFFF}, 0x7FFFFFFF % 62 + 1, 0x7FFFFFFF % 63, 0},  // the largest values
+    };
+    for (const ZiehungsFall& f : faelle) {
+        ZufallsSkript skript(f.werte);
+        Streutabelle<int> t(10);
+        EXPECT_EQ(t.a(), f.a);
+        EXPECT_EQ(t.b(), f.b) << "b comes from the draw after the accepted a";
+        EXPECT_EQ(skript.Uebrig(), f.uebrig);
+    }
+}
+
+TEST(Streutabelle, MultiplierHasNoFactorInCommonWithTheModulus) {
+    // p = 15, 63, 255, 4095 and 262143 have small factors; 31 and 127 are prime.
+    const u32 bucketzahlen[] = {2, 4, 10, 16, 32, 640, 40960};
+    SetzeZufallssaat(11);
+    for (u32 m : bucketzahlen) {
+        for (int i = 0; i < (m > 1000 ? 20 : 300); ++i) {
+            Streutabelle<int> t(m);
+            ASSERT_EQ(std::gcd(t.a(), t.p()), 1u) << "m = " << m << ", a = " << t.a();
+        }
+    }
 }
 
 TEST(Streutabelle, HashWrapsAroundInThirtyTwoBits) {
-    ZufallsSkript skript{5, 7};  // a = 6, b = 7
+    ZufallsSkript skript{4, 7};  // a = 5, b = 7
     Streutabelle<int> t(10);
-    const std::map<u32, u32> erwartet = {{0, 7}, {1, 3}, {2, 9}, {123456789, 4}, {0xFFFFFFFF, 1}};
+    const std::map<u32, u32> erwartet = {{0, 7}, {1, 2}, {2, 7}, {123456789, 1}, {900000000, 0}, {0xFFFFFFFF, 2}};
     for (const auto& [key, bucket] : erwartet) {
         EXPECT_EQ(t.Hash(key), bucket) << "key " << key;
     }
