@@ -24,6 +24,18 @@ TEST(PlandatenTest, ANewPlanIsEmptyWithAllCountersAtZero) {
     EXPECT_EQ(plan.Objekte().Objekte().count(), 0u);
     EXPECT_EQ(plan.Mengen().Anzahl(), 0u);
     EXPECT_EQ(plan.Mengen().Kriterien().count(), 0u);
+    EXPECT_EQ(plan.Vorgaben().Anzahl(), 0u);
+    EXPECT_EQ(plan.Stundenplanspeicher().Anzahl(), 0u);
+    EXPECT_FALSE(plan.Stundenprotokoll().KannRueckgaengig());
+    EXPECT_EQ(plan.Gruppenprotokoll().Puffer().count(), 0u);
+    EXPECT_EQ(plan.Ansichten().capacity(), 0u) << "the view list starts without storage";
+    EXPECT_EQ(plan.Ansichten().count(), 0u);
+    EXPECT_FALSE(plan.Schrift().has_value());
+    EXPECT_EQ(plan.Farben().bessereBewertung.wert(), 0x00EF00u);
+    EXPECT_EQ(plan.Farben().schlechtereBewertung.wert(), 0x0000EFu);
+    EXPECT_EQ(plan.Farben().schuetzen.wert(), 0xFF0000u);
+    EXPECT_EQ(plan.Farben().stundenplanfenster.wert(), 0xFFE0E0u);
+    EXPECT_EQ(plan.Farben().vorgabenfenster.wert(), 0xE0E0FFu);
 }
 
 TEST(PlandatenTest, RequirementsWindowsHaveTheirOwnSelectionAndEveryOtherKindSharesTheTimetables) {
@@ -47,19 +59,59 @@ TEST(PlandatenTest, MerkeAenderungRecordsTheLastIdWithTheRaisedCounter) {
     EXPECT_EQ(plan.Aenderungsstand(), 2u);
 }
 
-TEST(PlandatenTest, TheTablesAreWiredIntoOneChain) {
+TEST(PlandatenTest, TheTablesStoresAndHistoriesAreWiredAsOneGraph) {
     Plandaten plan;
-    Aenderungszustand* zustand = &plan.Zustand();
-    EXPECT_EQ(plan.Basistypen().Dokument(), zustand);
-    EXPECT_EQ(plan.Basistypen().Quelle(), nullptr);
-    EXPECT_EQ(plan.Basistypen().Abhaengig1(), &plan.Objekte());
-    EXPECT_EQ(plan.Basistypen().Abhaengig2(), nullptr);
-    EXPECT_EQ(plan.Objekte().Dokument(), zustand);
-    EXPECT_EQ(plan.Objekte().Quelle(), &plan.Basistypen());
-    EXPECT_EQ(plan.Objekte().Abhaengig1(), &plan.Mengen());
-    EXPECT_EQ(plan.Objekte().Abhaengig2(), nullptr);
-    EXPECT_EQ(plan.Mengen().Dokument(), zustand);
-    EXPECT_EQ(plan.Mengen().Quelle(), &plan.Objekte());
+    const Abhaengigkeit* const typen = &plan.Basistypen();
+    const Abhaengigkeit* const objekte = &plan.Objekte();
+    const Abhaengigkeit* const mengen = &plan.Mengen();
+    const Abhaengigkeit* const stunden = &plan.Stundenplanspeicher();
+    const Abhaengigkeit* const vorgaben = &plan.Vorgaben();
+    const Abhaengigkeit* const stundenprotokoll = &plan.Stundenprotokoll();
+    const Abhaengigkeit* const gruppenprotokoll = &plan.Gruppenprotokoll();
+    const struct {
+        const char* knoten;
+        const Abhaengigkeit* node;
+        const Abhaengigkeit* quelle;
+        const Abhaengigkeit* abhaengig1;
+        const Abhaengigkeit* abhaengig2;
+    } graph[] = {
+        {"object types", typen, nullptr, objekte, nullptr},
+        {"objects", objekte, typen, mengen, nullptr},
+        {"sets", mengen, objekte, stunden, vorgaben},
+        {"timetable", stunden, mengen, stundenprotokoll, gruppenprotokoll},
+        {"requirements", vorgaben, mengen, stundenprotokoll, gruppenprotokoll},
+        {"timetable history", stundenprotokoll, mengen, nullptr, nullptr},
+        {"requirements history", gruppenprotokoll, mengen, nullptr, nullptr},
+    };
+    for (const auto& zeile : graph) {
+        EXPECT_EQ(zeile.node->Dokument(), &plan.Zustand()) << zeile.knoten;
+        EXPECT_EQ(zeile.node->Quelle(), zeile.quelle) << zeile.knoten;
+        EXPECT_EQ(zeile.node->Abhaengig1(), zeile.abhaengig1) << zeile.knoten;
+        EXPECT_EQ(zeile.node->Abhaengig2(), zeile.abhaengig2) << zeile.knoten;
+    }
+    EXPECT_EQ(plan.Mengen().Stundenplanspeicher(), &plan.Stundenplanspeicher());
+    EXPECT_EQ(plan.Mengen().Vorgaben(), &plan.Vorgaben());
+    EXPECT_TRUE(plan.Stundenplanspeicher().HatProtokoll());
+    EXPECT_TRUE(plan.Vorgaben().HatProtokoll());
+    EXPECT_EQ(plan.Stundenprotokoll().Container(kEintragsliste), &plan.Stundenplanspeicher().Eintraege());
+    EXPECT_EQ(plan.Gruppenprotokoll().Container(kEintragsliste), &plan.Vorgaben().Gruppen());
+}
+
+TEST(PlandatenTest, OnANewPlanOneUpdateReachesEveryNodeAndTheSecondVisitOfTheHistoriesDoesNothing) {
+    Plandaten plan;
+    plan.Basistypen().Aktualisiere(0);
+    EXPECT_EQ(plan.Stundenplanspeicher().Version(), 1u);
+    EXPECT_EQ(plan.Vorgaben().Version(), 1u);
+    EXPECT_EQ(plan.Stundenprotokoll().Version(), 1u) << "reached from both stores, it ran once";
+    EXPECT_EQ(plan.Gruppenprotokoll().Version(), 1u);
+    EXPECT_EQ(plan.Zustand().Aktualisierungstiefe(), 0);
+
+    const std::uint32_t objekte = plan.Objekte().Version();
+    const std::uint32_t mengen = plan.Mengen().Version();
+    plan.Objekte().Aktualisiere(0);
+    EXPECT_EQ(plan.Objekte().Version(), objekte) << "nothing below the object-type table moved";
+    EXPECT_EQ(plan.Mengen().Version(), mengen);
+    EXPECT_EQ(plan.Stundenprotokoll().Version(), 1u);
 }
 
 TEST(PlandatenTest, ChangesOfTheTypesReachTheSetsThroughThePropagation) {

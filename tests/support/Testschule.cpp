@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "model/Aenderungsprotokoll.h"
 #include "model/Criterium.h"
 #include "model/Set.h"
 #include "model/SingleBasistyp.h"
@@ -104,6 +106,12 @@ Testschule::Testschule(bool festeIds) : festeIds_(festeIds ? std::optional<Feste
     BaueMengen();
     BaueWuensche();
     BaueZeitablauf();
+}
+
+void Testschule::BaueVorgabenUndStundenplan() {
+    BaueVorgaben();
+    BaueStundenplan();
+    BaueProtokolle();
 }
 
 Testschule::~Testschule() = default;
@@ -251,6 +259,59 @@ void Testschule::BaueZeitablauf() {
         }
     }
     plan_.Mengen().SetzeZeitablauf(zeilen);
+}
+
+// As the requirement dialog does it: a new requirement, its member lines, its number of lessons.
+void Testschule::BaueVorgaben() {
+    Gruppenstruktur& vorgaben = plan_.Vorgaben();
+    struct Zeile {
+        const char* menge;  // null: a separator line
+        std::uint32_t anzahl;
+        std::int16_t gleiche;
+    };
+    auto neu = [&](std::uint32_t lektionen, std::initializer_list<Zeile> zeilen) {
+        const std::uint32_t id = vorgaben.Neu(0);
+        for (const Zeile& z : zeilen) {
+            vorgaben.NeuesMitglied(id, z.menge != nullptr ? Menge(z.menge).Id() : 0, z.anzahl, z.gleiche);
+        }
+        vorgaben.Finde(id)->SetzeGesamtanzahl(lektionen);
+        return id;
+    };
+    mathe5a_ = neu(4, {{"5a", 1, 0}, {"M", 1, 0}, {"SCH", 1, 0}, {"R101", 1, 0}});
+    deutsch5b_ = neu(5, {{"5b", 1, 0}, {"D", 1, 0}, {"MÜL", 1, 0}, {nullptr, 0, 0}, {"R102", 1, 0}});
+    sport6a_ = neu(2, {{"6a", 1, 0}, {"SP", 1, 0}, {"WEB", 1, 1}, {"TH", 1, 0}});
+}
+
+// As the entry dialog does it: a new entry for a requirement (0 = by hand) and its members.
+void Testschule::BaueStundenplan() {
+    Stundenplan& stundenplan = plan_.Stundenplanspeicher();
+    auto neu = [&](std::uint32_t vorgabe, std::initializer_list<const char*> mengen) {
+        const std::uint32_t id = stundenplan.Neu(vorgabe);
+        for (const char* name : mengen) stundenplan.NeuesMitglied(id, Menge(name).Id(), 1, 0);
+        return id;
+    };
+    neu(mathe5a_, {"Mo1", "5a", "M", "SCH", "R101"});
+    neu(deutsch5b_, {"Mo2", "5b", "D", "MÜL"});
+    const std::uint32_t hand = neu(0, {"Di1", "6a", "SP", "WEB", "TH"});
+    stundenplan.Finde(hand)->SetzeGeschuetzt(1);
+}
+
+// As the editing commands do it: "Kopieren", "Löschen" and "Rückgängig" in the timetable window,
+// "Kopieren" in the requirements window.
+void Testschule::BaueProtokolle() {
+    Stundenplan& stundenplan = plan_.Stundenplanspeicher();
+    auto eintragFuer = [&](std::uint32_t vorgabe) {
+        stundenplan.Anfang();
+        while (Stunde* s = stundenplan.Naechster()) {
+            if (s->Vorgabe() == vorgabe) return s->Id();
+        }
+        Fehlt("timetable entry for requirement", std::to_string(vorgabe));
+    };
+    Aenderungsprotokoll<Stunde>& stunden = plan_.Stundenprotokoll();
+    stunden.KopiereInPuffer(eintragFuer(mathe5a_), false);
+    stunden.Entferne(eintragFuer(deutsch5b_));
+    stunden.Rueckgaengig();
+    plan_.Gruppenprotokoll().KopiereInPuffer(sport6a_, false);
 }
 
 }  // namespace korvintal

@@ -23,6 +23,14 @@ class Stammdatumstyp;
 /// "Jahrgänge" (the group "Klassen 5" and 6a as elements), "Fachräume" (PHY, TH), "Sprachen" (D, E).
 /// Criterion sets: "Alle Lehrer", "Teilzeitkräfte" (check box "Teilzeit"), "Montag" (Kürzel "Mo"),
 /// "Große Räume" ("Plätze" above 29). Leaf sets carry their object's Kürzel as name.
+///
+/// BaueVorgabenUndStundenplan adds, on request, three requirements, newest first: "Sport 6a" (6a,
+/// SP, WEB always the same, TH; 2 lessons), "Deutsch 5b" (5b, D, MÜL, a separator line, R102;
+/// 5 lessons), "Mathe 5a" (5a, M, SCH, R101; 4 lessons); a timetable, newest first: a protected
+/// hand-made Di1 lesson of 6a, SP, WEB and TH, a Mo2 lesson of Deutsch 5b, a Mo1 lesson of Mathe 5a;
+/// and history steps: the Mathe lesson copied into the timetable's copy buffer, the Deutsch lesson
+/// deleted and the deletion taken back (one undo and one redo step), the Sport requirement copied
+/// into the requirements' copy buffer.
 class Testschule {
 public:
     /// Builds the school. With festeIds every id comes from a counter (FesteIds, from 1, entries from
@@ -49,6 +57,9 @@ public:
     /// The first set of this name in list order; fails the test (and throws) when there is none.
     Set& Menge(std::string_view name);
 
+    /// Adds the requirements, the timetable and the history steps described above (once).
+    void BaueVorgabenUndStundenplan();
+
 private:
     void BaueTypen();
     void BaueObjekte();
@@ -56,10 +67,16 @@ private:
     void BaueMengen();
     void BaueWuensche();
     void BaueZeitablauf();
+    void BaueVorgaben();
+    void BaueStundenplan();
+    void BaueProtokolle();
 
     // Built first, so that the plan's own records already draw fixed ids.
     std::optional<FesteIds> festeIds_;
     Plandaten plan_;
+    std::uint32_t mathe5a_ = 0;
+    std::uint32_t deutsch5b_ = 0;
+    std::uint32_t sport6a_ = 0;
 };
 
 }  // namespace korvintal
