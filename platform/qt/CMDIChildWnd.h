@@ -36,6 +36,10 @@ public:
     CView* GetActiveView() const;
     /// Makes the view the active one and tells the views.
     void SetActiveView(CView* view, bool fokus = true);
+    /// Forgets a view that is going, without telling it.
+    void VergissAnsicht(CView* view) {
+        if (aktiveAnsicht_ == view) aktiveAnsicht_ = nullptr;
+    }
     /// Activates this window in the MDI area.
     void MDIActivate();
 

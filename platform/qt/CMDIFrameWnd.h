@@ -18,6 +18,7 @@ class QMenu;
 namespace korvintal {
 
 class CMDIChildWnd;
+class CToolBar;
 class CMultiDocTemplate;
 
 /// The main frame of the multiple-document interface: an MDI area for the child frames,
@@ -54,6 +55,8 @@ public:
     /// Lets the frame accept files dropped onto it, which are opened.
     void DragAcceptFiles(bool an = true);
     void EnableDocking(std::uint32_t) {}
+    /// The tool bar is docked at its side from its creation on.
+    void DockControlBar(CToolBar*) {}
     /// Shows the message in the status bar's first pane; empty shows "Bereit".
     void SetMessageText(const std::string& text);
     /// Shows the frame.

@@ -1,6 +1,7 @@
 #include "platform/qt/CSplitterWnd.h"
 
 #include <QApplication>
+#include <QMdiSubWindow>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTimer>
@@ -29,7 +30,11 @@ CSplitterWnd::~CSplitterWnd() {
 bool CSplitterWnd::Create(QWidget* eltern, int maxZeilen, int maxSpalten, CSize minPane, CCreateContext* kontext,
                           std::uint32_t, std::uint32_t) {
     if (kontext == nullptr || !kontext->m_pNewViewClass || maxZeilen < 1 || maxSpalten < 1) return false;
-    setParent(eltern);
+    // In a child frame the splitter is the frame's whole client area.
+    if (auto* rahmen = qobject_cast<QMdiSubWindow*>(eltern))
+        rahmen->setWidget(this);
+    else
+        setParent(eltern);
     kontext_ = *kontext;
     maxZeilen_ = std::min(maxZeilen, 2);
     maxSpalten_ = std::min(maxSpalten, 2);

@@ -48,7 +48,8 @@ HTREEITEM CTreeCtrl::InsertItem(const std::string& text, HTREEITEM eltern, HTREE
 }
 
 bool CTreeCtrl::DeleteItem(HTREEITEM item) {
-    if (item == nullptr || item == TVI_ROOT) return DeleteAllItems();
+    if (item == TVI_ROOT) return DeleteAllItems();
+    if (item == nullptr) return false;
     const QSignalBlocker sperre(baum_);
     delete item;
     return true;

@@ -94,8 +94,7 @@ CView::CView() {
 }
 
 CView::~CView() {
-    if (CMDIChildWnd* rahmen = GetParentFrame(); rahmen != nullptr && rahmen->GetActiveView() == this)
-        rahmen->SetActiveView(nullptr, false);
+    if (CMDIChildWnd* rahmen = GetParentFrame()) rahmen->VergissAnsicht(this);
     if (m_pDocument != nullptr) m_pDocument->RemoveView(this);
 }
 

@@ -102,6 +102,8 @@ public:
     const std::vector<std::unique_ptr<CMultiDocTemplate>>& Vorlagen() const { return vorlagen_; }
     CRecentFileList* m_pRecentFileList = nullptr;
 
+    /// How the main window is shown at start (SW_SHOW).
+    int m_nCmdShow = 5;
     /// The main frame; the application deletes it at the end.
     CMDIFrameWnd* m_pMainWnd = nullptr;
     /// The program's title, the caption of every message box.

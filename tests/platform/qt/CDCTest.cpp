@@ -104,6 +104,22 @@ TEST_F(CDCTest, InvertRectInvertsOnlyInside) {
     EXPECT_TRUE(Weiss(b, 15, 2));
 }
 
+TEST_F(CDCTest, ClippingRestrictsDrawingAndTheClipBoxSaysWhere) {
+    CRect box;
+    dc_->GetClipBox(&box);
+    EXPECT_EQ(box, CRect(0, 0, 120, 60));
+    dc_->IntersectClipRect(CRect(0, 0, 10, 10));
+    dc_->GetClipBox(&box);
+    EXPECT_EQ(box, CRect(0, 0, 10, 10));
+    dc_->FillSolidRect(CRect(0, 0, 20, 20), RGB(0, 0, 0));
+    dc_->SelectClipRgn(nullptr);
+    dc_->FillSolidRect(CRect(30, 0, 31, 1), RGB(0, 0, 0));
+    const QImage& b = Bild();
+    EXPECT_TRUE(Dunkel(b, 9, 9));
+    EXPECT_TRUE(Weiss(b, 15, 5));
+    EXPECT_TRUE(Dunkel(b, 30, 0));
+}
+
 TEST_F(CDCTest, TwipsMapLogicalUnitsWithTheYAxisUpwards) {
     dc_->SetMapMode(MM_TWIPS);
     CPoint p(1440, -720);

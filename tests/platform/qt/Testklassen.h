@@ -59,9 +59,7 @@ class SplitterRahmen : public CMDIChildWnd {
 public:
     CSplitterWnd m_wndSplitter;
     bool OnCreateClient(CCreateContext* kontext) override {
-        if (!m_wndSplitter.Create(this, 2, 2, CSize(10, 10), kontext)) return false;
-        setWidget(&m_wndSplitter);
-        return true;
+        return m_wndSplitter.Create(this, 2, 2, CSize(10, 10), kontext);
     }
 };
 
