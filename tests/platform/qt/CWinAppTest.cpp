@@ -45,8 +45,7 @@ TEST(CWinAppLeerlauf, PassesRunWhileTheyAskForMoreWithARisingCountAndThenStop) {
     LeerlaufAnwendung app;
     app.weitere = 5;
     app.StarteLeerlauf();
-    test::LasseEreignisseLaufen(50);
-    ASSERT_GE(app.durchlaeufe, 6);
+    ASSERT_TRUE(test::WarteBis([&] { return app.durchlaeufe >= 6; }));
     // The first six passes come one after the other, counting up from 0.
     for (int i = 0; i < 6; ++i) EXPECT_EQ(app.zaehler[static_cast<std::size_t>(i)], i);
     const int gestoppt = app.durchlaeufe;
@@ -61,8 +60,7 @@ TEST(CWinAppLeerlauf, AnEventStartsThePassesAgainFromCountZero) {
     const int vorher = app.durchlaeufe;
     QObject empfaenger;
     QTimer::singleShot(0, &empfaenger, [] {});
-    test::LasseEreignisseLaufen(20);
-    EXPECT_GT(app.durchlaeufe, vorher);
+    EXPECT_TRUE(test::WarteBis([&] { return app.durchlaeufe > vorher; }));
     EXPECT_EQ(app.zaehler.back(), 0);
 }
 
@@ -70,8 +68,7 @@ TEST(CWinAppLeerlauf, NoPassRunsWhileAModalDialogIsOpen) {
     LeerlaufAnwendung app;
     app.weitere = 1000000;  // would run all the time
     app.StarteLeerlauf();
-    test::LasseEreignisseLaufen(20);
-    ASSERT_GT(app.durchlaeufe, 0);
+    ASSERT_TRUE(test::WarteBis([&] { return app.durchlaeufe > 0; }));
 
     QDialog dialog;
     int beimOeffnen = -1;
@@ -85,8 +82,8 @@ TEST(CWinAppLeerlauf, NoPassRunsWhileAModalDialogIsOpen) {
     });
     dialog.exec();
     EXPECT_EQ(beimSchliessen, beimOeffnen);
-    test::LasseEreignisseLaufen(20);
-    EXPECT_GT(app.durchlaeufe, beimSchliessen) << "passes go on after the dialog closed";
+    EXPECT_TRUE(test::WarteBis([&] { return app.durchlaeufe > beimSchliessen; }))
+        << "passes go on after the dialog closed";
 }
 
 TEST(CWinAppLeerlauf, NoPassRunsWhileAMessageBoxIsOpen) {
@@ -113,21 +110,20 @@ TEST(CWinAppLeerlauf, AnExceptionInAPassIsReportedAndThePassesGoOn) {
     LeerlaufAnwendung app;
     app.werfen = true;
     app.StarteLeerlauf();
-    test::LasseEreignisseLaufen(20);
+    ASSERT_TRUE(test::WarteBis([&] { return !meldungen.Texte().empty(); }));
     ASSERT_EQ(meldungen.Texte().size(), 1u);
     EXPECT_NE(meldungen.Texte()[0].find("Leerlauf kaputt"), std::string::npos);
     const int vorher = app.durchlaeufe;
     QObject empfaenger;
     QTimer::singleShot(0, &empfaenger, [] {});
-    test::LasseEreignisseLaufen(20);
-    EXPECT_GT(app.durchlaeufe, vorher);
+    EXPECT_TRUE(test::WarteBis([&] { return app.durchlaeufe > vorher; }));
 }
 
 TEST(Anwendungsschleife, AnExceptionThatAHandlerLetsThroughIsCaughtAtTheEventLoop) {
     MeldungenFuerTests meldungen;
     QObject empfaenger;
     QTimer::singleShot(0, &empfaenger, [] { throw std::runtime_error("ungefangen"); });
-    test::LasseEreignisseLaufen(20);
+    test::WarteBis([&] { return !meldungen.Texte().empty(); });
     ASSERT_EQ(meldungen.Texte().size(), 1u);
     EXPECT_NE(meldungen.Texte()[0].find("ungefangen"), std::string::npos);
 }

@@ -61,4 +61,11 @@ void LasseEreignisseLaufen(int millisekunden) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+bool WarteBis(const std::function<bool()>& bedingung, int hoechstens) {
+    QElapsedTimer uhr;
+    uhr.start();
+    while (!bedingung() && uhr.elapsed() < hoechstens) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    return bedingung();
+}
+
 }  // namespace korvintal::test

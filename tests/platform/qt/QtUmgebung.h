@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace korvintal::test {
@@ -9,5 +10,8 @@ const std::string& PrivaterOrdner();
 
 /// Runs the event loop for about the given milliseconds.
 void LasseEreignisseLaufen(int millisekunden);
+
+/// Runs the event loop until the condition holds, at most the given milliseconds; returns the condition.
+bool WarteBis(const std::function<bool()>& bedingung, int hoechstens = 2000);
 
 }  // namespace korvintal::test
