@@ -1,5 +1,6 @@
 #include "ui/layout/Tabellenlayout.h"
 
+#include <algorithm>
 #include <cassert>
 #include <limits>
 #include <stdexcept>
@@ -104,9 +105,13 @@ void Tabellenlayout::BaueTabelle(std::uint32_t stand) {
         inkrementell = false;
     }
 
+    // The dimensions start from the counts and positions that the last build left, also when the
+    // incremental path has to give way to a full build because they changed.
+    const Tabellenlayout::Ausgangslage vorher = MerkeAusgangslage();
     BerechneDimensionen(!inkrementell);
     if (inkrementell && (spalten_ != zugewieseneSpalten_ || zeilen_ != zugewieseneZeilen_)) {
         inkrementell = false;
+        SetzeAusgangslage(vorher);
         BerechneDimensionen(true);
     }
 
@@ -121,6 +126,20 @@ void Tabellenlayout::BaueTabelle(std::uint32_t stand) {
         PlatziereAlle();
     }
     MerkeAufbau();
+}
+
+Tabellenlayout::Ausgangslage Tabellenlayout::MerkeAusgangslage() const {
+    Ausgangslage lage{};
+    std::copy(&anzahl_[0][0], &anzahl_[0][0] + 4 * kAnsichtsebenen, &lage.anzahl[0][0]);
+    lage.seitenposition = seitenposition_;
+    lage.hilightposition = hilightposition_;
+    return lage;
+}
+
+void Tabellenlayout::SetzeAusgangslage(const Ausgangslage& lage) {
+    std::copy(&lage.anzahl[0][0], &lage.anzahl[0][0] + 4 * kAnsichtsebenen, &anzahl_[0][0]);
+    seitenposition_ = lage.seitenposition;
+    hilightposition_ = lage.hilightposition;
 }
 
 void Tabellenlayout::MerkeAufbau() {

@@ -127,6 +127,13 @@ public:
 private:
     struct Platzierung;
 
+    // The level counts and positions that a build starts from.
+    struct Ausgangslage {
+        std::uint32_t anzahl[4][kAnsichtsebenen];
+        std::uint32_t seitenposition;
+        std::uint32_t hilightposition;
+    };
+
     std::array<std::uint32_t, kAnsichtsebenen>& Ids(Art art);
     bool KannInkrementellBauen(std::uint32_t stand) const;
     void BerechneDimensionen(bool voll);
@@ -143,6 +150,8 @@ private:
     void SchreibeInZelle(Platzierung& p, std::uint32_t spalte, std::uint32_t zeile);
     void SucheKonflikt();
     static std::uint64_t Produkt(const std::uint32_t (&anzahl)[kAnsichtsebenen]);
+    Ausgangslage MerkeAusgangslage() const;
+    void SetzeAusgangslage(const Ausgangslage& lage);
     void MerkeAufbau();
 
     std::vector<std::unique_ptr<std::vector<std::unique_ptr<Tabellenzelle>>>> zeilentabelle_;

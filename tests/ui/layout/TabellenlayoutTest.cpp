@@ -308,6 +308,16 @@ TEST_F(TabellenlayoutTest, AChangedDefinitionOrPageIsNeverBuiltIncrementally) {
     Baue(layout, s.stundenplan);
     EXPECT_EQ(Raster(layout), VollerAufbau(layout, s.stundenplan));
 
+    // A set edit that left the set table's version alone changes the columns: a full build after all.
+    layout.auswahl = {};
+    layout.horizontal = {s.Id("Unterstufe"), 0, 0};
+    Baue(layout, s.stundenplan);
+    ASSERT_TRUE(s.mengen.MacheZuElement(s.schule.Menge("R101"), s.schule.Menge("Unterstufe")));
+    s.plan.MerkeAenderung(s.EintragAus({"Mo4", "R101"}));
+    Baue(layout, s.stundenplan);
+    EXPECT_EQ(layout.Spalten(), 4u);
+    EXPECT_EQ(Raster(layout), VollerAufbau(layout, s.stundenplan));
+
     // A layout's first build is full even when the plan is one change ahead of stamp 0.
     Tabellenlayout neuesFenster;
     static_cast<Ansichtsbasis&>(neuesFenster) = layout;
