@@ -358,12 +358,11 @@ void SandkastenHeuristik::KopiereInPuffer(const Lektion& lektion, std::uint32_t 
 }
 
 void SandkastenHeuristik::SichereStundenplan() {
+    // Protected entries too: the slot optimisation rewrites the objects of every entry of a slot,
+    // and the list order decides which of two competing entries the checks mark.
     sicherung_.clear();
     InListenfolge(stundenplan_->Eintraege(), [&](const Stunde& stunde) {
-        if (!stunde.IstGeschuetzt()) {
-            sicherung_.push_back(stunde);
-            sicherung_.back().SetzeOptionsmarke(stunde.Optionsmarke());
-        }
+        sicherung_.push_back(Gesichert{stunde, stunde.IstGeschuetzt(), stunde.Optionsmarke()});
     });
     protokollsicherung_.reset();
     if (Aenderungsprotokoll<Stunde>* protokoll = Zeitplanhistorie(stundenplan_)) {
@@ -377,13 +376,16 @@ void SandkastenHeuristik::StelleStundenplanWiederHer() {
         return;
     }
     stundenplan_->LoescheUngeschuetzte(false);
-    // Inserted oldest first, so that the list comes back in its old order. Protected entries never
-    // left, and an id taken meanwhile is not written twice.
     Satzliste<Stunde>& eintraege = stundenplan_->Eintraege();
-    for (auto stunde = sicherung_.rbegin(); stunde != sicherung_.rend(); ++stunde) {
-        if (eintraege.IsAbsent(stunde->Id())) {
-            eintraege.Insert(*stunde);
-            eintraege.Find(stunde->Id())->SetzeOptionsmarke(stunde->Optionsmarke());
+    eintraege.RemoveAll();
+    // Inserted oldest first, so that the list comes back in its old order, each entry once.
+    for (auto gesichert = sicherung_.rbegin(); gesichert != sicherung_.rend(); ++gesichert) {
+        const std::uint32_t id = gesichert->stunde.Id();
+        if (eintraege.IsAbsent(id)) {
+            eintraege.Insert(gesichert->stunde);
+            Stunde* zurueck = eintraege.Find(id);
+            zurueck->SetzeGeschuetzt(gesichert->geschuetzt ? 1 : 0);
+            zurueck->SetzeOptionsmarke(gesichert->option);
         }
     }
     Aenderungsprotokoll<Stunde>* protokoll = Zeitplanhistorie(stundenplan_);

@@ -196,7 +196,13 @@ private:
     // The timetable before the first pass, for an abort.
     std::uint32_t durchlaeufe_ = 0;
     bool uebernommen_ = false;
-    std::vector<Stunde> sicherung_;
+    // A copy of an entry keeps neither its protect flag nor its option mark, so they ride beside it.
+    struct Gesichert {
+        Stunde stunde;
+        bool geschuetzt = false;
+        std::uint8_t option = 0;
+    };
+    std::vector<Gesichert> sicherung_;
     std::unique_ptr<CArchive> protokollsicherung_;
 };
 

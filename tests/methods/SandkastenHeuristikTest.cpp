@@ -24,12 +24,11 @@
 namespace korvintal {
 namespace {
 
-/// The test school with both stores and the timetable history wired as the plan wires them.
+/// The shared test school with its requirements, timetable and history steps, or with ohneEintraege
+/// only its master data.
 struct Schule {
-    Schule() {
-        plan.Verbinde(&zustand, &mengen, &historie, &vorgabenhistorie);
-        plan.SetzeProtokoll(&historie);
-        vorgaben.SetzeProtokoll(&vorgabenhistorie);
+    explicit Schule(bool ohneEintraege = false) {
+        if (!ohneEintraege) schule.BaueVorgabenUndStundenplan();
     }
 
     /// A requirement of these (set name, count) members and hours.
@@ -57,10 +56,9 @@ struct Schule {
     Testschule schule;
     Mengentabelle& mengen = schule.Plan().Mengen();
     Aenderungszustand& zustand = schule.Plan().Zustand();
-    Gruppenstruktur vorgaben{&mengen, &zustand};
-    Stundenplan plan{&mengen, &zustand};
-    Aenderungsprotokoll<Stunde> historie{&plan.Eintraege(), &mengen, &zustand};
-    Aenderungsprotokoll<Gruppe> vorgabenhistorie{&vorgaben.Gruppen(), &mengen, &zustand};
+    Gruppenstruktur& vorgaben = schule.Plan().Vorgaben();
+    Stundenplan& plan = schule.Plan().Stundenplanspeicher();
+    Aenderungsprotokoll<Stunde>& historie = schule.Plan().Stundenprotokoll();
 };
 
 /// The week of the test school: 12 time slots; teachers take part more often than classes.
@@ -115,6 +113,11 @@ struct Bild {
     bool operator==(const Bild&) const = default;
 };
 
+void PrintTo(const Bild& bild, std::ostream* os) {
+    *os << "{id " << bild.id << ", requirement " << bild.vorgabe << (bild.geschuetzt ? ", protected" : "") << ", "
+        << testing::PrintToString(bild.mitglieder) << "}";
+}
+
 std::vector<Bild> Abbild(Satzliste<Stunde>& liste) {
     std::vector<Bild> bilder;
     auto* knoten = liste.NextNode(nullptr);
@@ -134,7 +137,7 @@ std::map<std::uint32_t, std::uint32_t> ProVorgabe(Satzliste<Stunde>& liste) {
 }
 
 TEST(SandkastenHeuristikTest, PreparationFindsTheTwoTypesAndSortsTheLessonsIntoPairsAndLeftovers) {
-    Schule s;
+    Schule s(true);
     const Unterricht u(s);
     SandkastenHeuristik verfahren;
     verfahren.Vorbereiten(&s.vorgaben, &s.plan);
@@ -167,7 +170,7 @@ TEST(SandkastenHeuristikTest, PreparationFindsTheTwoTypesAndSortsTheLessonsIntoP
 }
 
 TEST(SandkastenHeuristikTest, WithOneTypeOnlyEveryLessonIsALeftoverAndAPassStillRuns) {
-    Schule s;
+    Schule s(true);
     const std::uint32_t a = s.Vorgabe({{"MÜL", 1}, {"SCH", 1}}, 2);
     const std::uint32_t b = s.Vorgabe({{"BEC", 1}}, 1);
     SandkastenHeuristik verfahren;
@@ -204,17 +207,14 @@ TEST_P(SandkastenHeuristikLaufTest, ARunPlacesWithoutCollisionsAndBuffersEveryHo
     SetzeZufallssaat(GetParam());
     Schule s;
     const Unterricht u(s);
-    // A protected hand entry and a protected hour of 5a's mathematics.
-    const Stunde& hand = s.Eintrag({"Mo2", "BEC", "R101"});
-    const_cast<Stunde&>(hand).SetzeGeschuetzt(1);
-    Stunde& mathe = s.Eintrag({"Di1", "5a", "SCH", "M"}, u.mathe5a);
-    mathe.SetzeGeschuetzt(1);
+    // Besides the school's protected lesson: a protected hand entry and a protected hour of 5a's
+    // mathematics.
+    s.Eintrag({"Mo2", "BEC", "R101"}).SetzeGeschuetzt(1);
+    s.Eintrag({"Di2", "5a", "SCH", "M"}, u.mathe5a).SetzeGeschuetzt(1);
     s.Eintrag({"Mo1", "5a", "MÜL"}, u.deutsch5a);  // an old unprotected entry, replaced by the run
-    const std::vector<Bild> geschuetzt = [&] {
-        std::vector<Bild> bilder = Abbild(s.plan.Eintraege());
-        std::erase_if(bilder, [](const Bild& b) { return !b.geschuetzt; });
-        return bilder;
-    }();
+    std::vector<Bild> geschuetzt = Abbild(s.plan.Eintraege());
+    std::erase_if(geschuetzt, [](const Bild& b) { return !b.geschuetzt; });
+    const std::vector<Bild> alterPuffer = Abbild(s.historie.Puffer());
 
     SandkastenHeuristik verfahren;
     Varray<Method> liste;
@@ -229,35 +229,43 @@ TEST_P(SandkastenHeuristikLaufTest, ARunPlacesWithoutCollisionsAndBuffersEveryHo
     EXPECT_EQ(kollisionen, 0u);
 
     // Protected entries are where they were, once each; their hours are not planned again.
-    std::vector<Bild> danach = Abbild(s.plan.Eintraege());
+    const std::vector<Bild> danach = Abbild(s.plan.Eintraege());
+    ASSERT_EQ(geschuetzt.size(), 3u);
     for (const Bild& bild : geschuetzt) {
         EXPECT_EQ(std::count(danach.begin(), danach.end(), bild), 1);
     }
-    const auto geplant = ProVorgabe(s.plan.Eintraege());
-    const auto gepuffert = ProVorgabe(s.historie.Puffer());
-    for (const std::uint32_t id : u.Alle()) {
-        const std::uint32_t soll = s.vorgaben.Finde(id)->Gesamtanzahl();
-        const std::uint32_t ist = (geplant.count(id) ? geplant.at(id) : 0) + (gepuffert.count(id) ? gepuffert.at(id) : 0);
-        EXPECT_EQ(ist, soll) << "every hour is placed or buffered, exactly once, requirement " << id;
+    // Every hour of every requirement is placed or buffered, exactly once.
+    std::vector<Bild> neuePuffer = Abbild(s.historie.Puffer());
+    std::erase_if(neuePuffer, [&](const Bild& b) {
+        return std::find(alterPuffer.begin(), alterPuffer.end(), b) != alterPuffer.end();
+    });
+    std::map<std::uint32_t, std::uint32_t> geplant, gepuffert;
+    std::uint32_t vonHand = 0;
+    for (const Bild& bild : danach) bild.vorgabe != 0 ? ++geplant[bild.vorgabe] : ++vonHand;
+    for (const Bild& bild : neuePuffer) ++gepuffert[bild.vorgabe];
+    auto* knoten = s.vorgaben.Gruppen().NextNode(nullptr);
+    for (std::uint32_t i = 0; i < s.vorgaben.Anzahl(); ++i, knoten = s.vorgaben.Gruppen().NextNode(knoten)) {
+        const Gruppe& gruppe = knoten->value;
+        EXPECT_EQ(geplant[gruppe.Id()] + gepuffert[gruppe.Id()], gruppe.Gesamtanzahl()) << "requirement " << gruppe.Id();
     }
-    EXPECT_EQ(fehlend + 1, s.historie.Puffer().count())
-        << "what is missing waits in the copy buffer; the hand entry counts as a placed hour";
-    EXPECT_EQ(gepuffert.at(u.mueller5b), 4u);
-    EXPECT_EQ(gepuffert.at(u.sportKlassen5), 1u);
-    EXPECT_EQ(geplant.at(u.deutsch5a), 4u);
+    EXPECT_EQ(fehlend + vonHand, neuePuffer.size())
+        << "what is missing waits in the copy buffer; hand entries count as placed hours";
+    EXPECT_EQ(gepuffert[u.mueller5b], 4u);
+    EXPECT_EQ(gepuffert[u.sportKlassen5], 1u);
+    EXPECT_EQ(geplant[u.deutsch5a], 4u);
 
-    // Every copy is one undoable step; undoing them all empties the buffer.
-    const std::uint32_t kopien = s.historie.Puffer().count();
+    // Every copy is one undoable step; undoing them all leaves the buffer as it was.
+    const auto kopien = static_cast<std::uint32_t>(neuePuffer.size());
     ASSERT_LE(kopien, 29u);
     EXPECT_EQ(s.historie.AnzahlRueckgaengig(), kopien);
     for (std::uint32_t i = 0; i < kopien; ++i) s.historie.Rueckgaengig();
-    EXPECT_EQ(s.historie.Puffer().count(), 0u);
+    EXPECT_EQ(Abbild(s.historie.Puffer()), alterPuffer);
 }
 
 INSTANTIATE_TEST_SUITE_P(Saaten, SandkastenHeuristikLaufTest, testing::Values(1u, 7u, 42u, 2024u));
 
 TEST(SandkastenHeuristikTest, LeftoverCopiesNameTheElementsOfAGroupTheLessonNeedsWhole) {
-    Schule s;
+    Schule s(true);
     const std::uint32_t sport = s.Vorgabe({{"Klassen 5", 2}, {"WEB", 1}, {"Fachräume", 1}}, 1);
     SandkastenHeuristik verfahren;
     verfahren.Vorbereiten(&s.vorgaben, &s.plan);
@@ -284,6 +292,8 @@ TEST(SandkastenHeuristikTest, AnAbortPutsTheTimetableAndItsHistoryBack) {
     const std::vector<Bild> vorher = Abbild(s.plan.Eintraege());
     const std::vector<Bild> puffer = Abbild(s.historie.Puffer());
     const std::uint32_t schritte = s.historie.AnzahlRueckgaengig();
+    const std::uint32_t wiederholbar = s.historie.AnzahlWiederholbar();
+    const std::vector<Bild> rueckgaengig = Abbild(s.historie.Rueckgaengigspeicher());
 
     SandkastenHeuristik verfahren;
     Varray<Method> liste;
@@ -300,13 +310,15 @@ TEST(SandkastenHeuristikTest, AnAbortPutsTheTimetableAndItsHistoryBack) {
     EXPECT_EQ(Abbild(s.plan.Eintraege()), vorher);
     EXPECT_EQ(Abbild(s.historie.Puffer()), puffer);
     EXPECT_EQ(s.historie.AnzahlRueckgaengig(), schritte);
+    EXPECT_EQ(s.historie.AnzahlWiederholbar(), wiederholbar);
+    EXPECT_EQ(Abbild(s.historie.Rueckgaengigspeicher()), rueckgaengig);
     EXPECT_FALSE(verfahren.IstVorbereitet());
     verfahren.Aufraeumen();  // a second clean-up restores nothing twice
     EXPECT_EQ(Abbild(s.plan.Eintraege()), vorher);
 }
 
 TEST(SandkastenHeuristikTest, StepsReturnTheCollisionsPlusOneAndStartAfreshEachPass) {
-    Schule s;
+    Schule s(true);
     Unterricht u(s);
     SandkastenHeuristik verfahren;
     verfahren.Vorbereiten(&s.vorgaben, &s.plan);
@@ -326,20 +338,22 @@ TEST(SandkastenHeuristikTest, StepsReturnTheCollisionsPlusOneAndStartAfreshEachP
 TEST(SandkastenHeuristikTest, TheQuickPlanningPlansOnePassAndBuffersTheLeftovers) {
     Schule s;
     const Unterricht u(s);
+    const std::uint32_t alterPuffer = s.historie.Puffer().count();
     SandkastenHeuristik schnell(&s.vorgaben, &s.plan);
     ASSERT_TRUE(schnell.PlaneSchnell());
     EXPECT_FALSE(schnell.IstVorbereitet()) << "the working data is released";
-    const auto geplant = ProVorgabe(s.plan.Eintraege());
-    const auto gepuffert = ProVorgabe(s.historie.Puffer());
-    std::uint32_t summe = 0;
-    for (const auto& [id, anzahl] : geplant) summe += anzahl;
-    for (const auto& [id, anzahl] : gepuffert) summe += anzahl;
-    EXPECT_EQ(summe, u.Gesamt(s));
-    EXPECT_EQ(gepuffert.at(u.sprachen), 1u);
+    std::uint32_t soll = 0, vonHand = 0;
+    auto* knoten = s.vorgaben.Gruppen().NextNode(nullptr);
+    for (std::uint32_t i = 0; i < s.vorgaben.Anzahl(); ++i, knoten = s.vorgaben.Gruppen().NextNode(knoten)) {
+        soll += knoten->value.Gesamtanzahl();
+    }
+    for (const Bild& bild : Abbild(s.plan.Eintraege())) vonHand += bild.vorgabe == 0 ? 1 : 0;
+    EXPECT_EQ(s.plan.Anzahl() - vonHand + s.historie.Puffer().count() - alterPuffer, soll);
+    EXPECT_EQ(ProVorgabe(s.historie.Puffer()).at(u.sprachen), 1u);
 }
 
 TEST(SandkastenHeuristikTest, TheRestartKeepsOnlyPairLessonsWithOneLessonPerObjectAndSlot) {
-    Schule s;
+    Schule s(true);
     const Unterricht u(s);
     const std::vector<std::uint32_t> alle = u.Alle();
     SandkastenHeuristik filter(0);
@@ -385,7 +399,7 @@ TEST(SandkastenHeuristikTest, TheRestartKeepsOnlyPairLessonsWithOneLessonPerObje
 TEST(SandkastenHeuristikTest, AWeekThatNeedsEverySlotOfThreeObjectsIsPlacedInOnePass) {
     // 5a, 5b and BEC need all 12 slots and the two physics lessons share PHY: every slot must pair
     // one physics lesson with a lesson of BEC. Objects without slack steer the pairing.
-    Schule s;
+    Schule s(true);
     s.Vorgabe({{"5a", 1}, {"MÜL", 1}, {"PHY", 1}}, 6);
     s.Vorgabe({{"5b", 1}, {"SCH", 1}, {"PHY", 1}}, 6);
     s.Vorgabe({{"5a", 1}, {"BEC", 1}}, 6);
