@@ -94,6 +94,8 @@ void Tabellenlayout::BaueTabelle(std::uint32_t stand) {
         return;
     }
     bool inkrementell = KannInkrementellBauen(stand);
+    // Until this build has ended, the grid is no base for the next one (a failure leaves it half made).
+    gueltig_ = false;
     const std::uint32_t id = plan_ != nullptr ? plan_->LetzteAenderung() : 0;
     const std::uint32_t zaehlerVorher = plan_ != nullptr ? plan_->Zustand().Aenderungszaehler() : 0;
 
