@@ -15,7 +15,13 @@ namespace korvintal {
 
 namespace {
 
-std::string Name(const std::filesystem::path& pfad) { return "„" + pfad.string() + "“"; }
+// Built by appending: g++ 12 at -O3 warns falsely (-Wrestrict) about chains of string operator+.
+std::string Name(const std::filesystem::path& pfad) {
+    std::string name = "„";
+    name += pfad.string();
+    name += "“";
+    return name;
+}
 
 [[noreturn]] void Unlesbar(const std::filesystem::path& pfad) {
     throw Plandateifehler("Die Datei " + Name(pfad) + " kann nicht gelesen werden.");
@@ -84,9 +90,15 @@ bool SchreibeAlles(int fd, const std::vector<std::uint8_t>& daten) {
 int ErzeugeTemporaere(const std::filesystem::path& ziel, std::filesystem::path& temporaer) {
     static unsigned zaehler = 0;
     for (int versuch = 0; versuch < 100; ++versuch) {
+        std::string name = ".";
+        name += ziel.filename().string();
+        name += '.';
+        name += std::to_string(::getpid());
+        name += '-';
+        name += std::to_string(++zaehler);
+        name += ".tmp";
         temporaer = ziel;
-        temporaer.replace_filename("." + ziel.filename().string() + "." + std::to_string(::getpid()) + "-" +
-                                   std::to_string(++zaehler) + ".tmp");
+        temporaer.replace_filename(name);
         const int fd = ::open(temporaer.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
         if (fd >= 0 || errno != EEXIST) return fd;
     }
