@@ -2,7 +2,6 @@
 
 #include <cassert>
 
-#include "methods/Handelssimulation.h"
 #include "methods/SandkastenHeuristik.h"
 #include "methods/Tabusuche.h"
 #include "methods/Verfahren.h"
@@ -15,7 +14,6 @@ namespace {
 // even though nothing else refers to it. Each method adds its line as it comes.
 void MeldeBekannteVerfahren(Verfahrensregister& register_) {
     register_.Melde("Sandkasten-Heuristik", &ErzeugeVerfahren<SandkastenHeuristik>);
-    register_.Melde("Handelssimulation", &ErzeugeVerfahren<Handelssimulation>);
     register_.Melde("Tabusuche", &ErzeugeVerfahren<Tabusuche>);
 }
 
