@@ -1,0 +1,69 @@
+// Step times of the planning methods on the large synthetic school (40 classes, 70 teachers,
+// 35 rooms, 40 time units, 1,100 lesson hours), with the quality the run reaches. One step is one
+// idle pass of the user interface, so its duration is what the planner waits for.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <vector>
+
+#include "methods/SandkastenHeuristik.h"
+#include "platform/core/Zufall.h"
+#include "tests/support/GrosseSchule.h"
+
+namespace korvintal {
+namespace {
+
+double Quantil(std::vector<double> werte, double q) {
+    std::sort(werte.begin(), werte.end());
+    const auto i = static_cast<std::size_t>(q * static_cast<double>(werte.size() - 1) + 0.5);
+    return werte[std::min(i, werte.size() - 1)];
+}
+
+// Each iteration is one step of one run; the counters report the step times in milliseconds and the
+// figures of the timetable after the last step.
+void BM_SandkastenHeuristikSchritt(benchmark::State& state) {
+    SetzeZufallssaat(1);
+    GrosseSchule schule;
+    Plandaten& plan = schule.Plan();
+    SandkastenHeuristik verfahren;
+    verfahren.Vorbereiten(&plan.Vorgaben(), &plan.Stundenplanspeicher());
+    std::vector<double> zeiten;
+    std::int32_t aktuell = 0;
+    for (auto _ : state) {
+        const auto beginn = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(verfahren.Schritt(aktuell++, 0));
+        zeiten.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - beginn).count());
+    }
+    verfahren.Uebernehmen();
+    verfahren.Aufraeumen();
+    std::uint32_t kollisionen = 0, fehlend = 0, luecken = 0, zufriedenheit = 0;
+    plan.Stundenplanspeicher().Bewerte(kollisionen, fehlend, luecken, zufriedenheit);
+    state.counters["median_ms"] = Quantil(zeiten, 0.5);
+    state.counters["p95_ms"] = Quantil(zeiten, 0.95);
+    state.counters["max_ms"] = *std::max_element(zeiten.begin(), zeiten.end());
+    state.counters["stunden"] = schule.Stunden();
+    state.counters["eintraege"] = plan.Stundenplanspeicher().Anzahl();
+    state.counters["kollisionen"] = kollisionen;
+    state.counters["fehlend"] = fehlend;
+    state.counters["luecken"] = luecken;
+    state.counters["puffer"] = plan.Stundenprotokoll().Puffer().count();
+}
+BENCHMARK(BM_SandkastenHeuristikSchritt)->Iterations(20)->Unit(benchmark::kMillisecond);
+
+// The quick planning: preparation, one pass in set-list order and the take-over in one call.
+void BM_SandkastenHeuristikSchnellplanung(benchmark::State& state) {
+    SetzeZufallssaat(1);
+    GrosseSchule schule;
+    Plandaten& plan = schule.Plan();
+    for (auto _ : state) {
+        SandkastenHeuristik schnell(&plan.Vorgaben(), &plan.Stundenplanspeicher());
+        benchmark::DoNotOptimize(schnell.PlaneSchnell());
+    }
+}
+BENCHMARK(BM_SandkastenHeuristikSchnellplanung)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace korvintal
