@@ -48,7 +48,7 @@ bool CSplitterWnd::Create(QWidget* eltern, int maxZeilen, int maxSpalten, CSize 
 
     auto* zeile = new QSplitter(Qt::Horizontal, zeilen_);
     zeilenSplitter_.push_back(zeile);
-    QObject::connect(zeile, &QSplitter::splitterMoved, this, [this] { PruefeMindestgroesse(); });
+    VerbindeZeile(zeile);
     CView* erste = NeueAnsicht(zeile);
     if (erste == nullptr) return false;
     panes_.push_back({QPointer<CView>(erste)});
@@ -60,7 +60,8 @@ bool CSplitterWnd::Create(QWidget* eltern, int maxZeilen, int maxSpalten, CSize 
 CView* CSplitterWnd::NeueAnsicht(QSplitter* zeile) {
     CView* view = CMDIChildWnd::CreateView(&kontext_, zeile);
     if (view == nullptr) return nullptr;
-    view->setMinimumSize(0, 0);
+    // Panes may be dragged small; below the minimum pane size they go (PruefeMindestgroesse).
+    view->setMinimumSize(1, 1);
     zeile->addWidget(view);
     return view;
 }
@@ -83,7 +84,7 @@ bool CSplitterWnd::SplitRow(int oben) {
     zeilenSplitter_.push_back(zeile);
     panes_.push_back(neue);
     zeile->setSizes(zeilenSplitter_.front()->sizes());
-    QObject::connect(zeile, &QSplitter::splitterMoved, this, [this] { PruefeMindestgroesse(); });
+    VerbindeZeile(zeile);
     const int hoehe = std::max(2, zeilen_->height());
     const int erste = oben < 0 ? hoehe / 2 : std::clamp(oben, 0, hoehe);
     zeilen_->setSizes({erste, hoehe - erste});
@@ -151,6 +152,18 @@ void CSplitterWnd::ActivateNext(bool rueckwaerts) {
         alle[i]->SetFocus();
 }
 
+void CSplitterWnd::VerbindeZeile(QSplitter* zeile) {
+    zeile->setMinimumSize(1, 1);
+    zeile->setChildrenCollapsible(true);
+    QObject::connect(zeile, &QSplitter::splitterMoved, this, [this, zeile] {
+        // The columns of both rows stay in line with the row whose divider moved.
+        const QList<int> breiten = zeile->sizes();
+        for (QSplitter* andere : zeilenSplitter_)
+            if (andere != zeile) andere->setSizes(breiten);
+        PruefeMindestgroesse();
+    });
+}
+
 void CSplitterWnd::PruefeMindestgroesse() {
     if (imUmbau_) return;
     // A pane dragged below the minimum goes; the removal waits until the drag's event is over.
@@ -172,8 +185,6 @@ void CSplitterWnd::PruefeMindestgroesse() {
                         DeleteColumn(s);
                         break;
                     }
-                // The columns of both rows stay in line.
-                for (QSplitter* zeile : zeilenSplitter_) zeile->setSizes(zeilenSplitter_.front()->sizes());
             }
             imUmbau_ = false;
         });

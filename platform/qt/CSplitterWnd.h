@@ -49,6 +49,7 @@ public:
 
 private:
     CView* NeueAnsicht(QSplitter* zeile);
+    void VerbindeZeile(QSplitter* zeile);
     void PruefeMindestgroesse();
     void AktualisiereTeilknoepfe();
 

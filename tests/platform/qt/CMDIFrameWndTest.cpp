@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QSplitter>
 
 #include <stdexcept>
 
@@ -141,6 +142,26 @@ TEST(CSplitterWnd, TheSplitterGrowsToTwoByTwoAndNoFurther) {
     splitter.DeleteRow(1);
     EXPECT_EQ(splitter.GetRowCount(), 1);
     EXPECT_EQ(dokument->Ansichten().size(), 2u);
+}
+
+TEST(CSplitterWnd, APaneDraggedBelowTheMinimumGoes) {
+    TestAnwendung app;
+    CDocument* dokument = app.Vorlage().OpenDocumentFile({});
+    auto* rahmen = static_cast<SplitterRahmen*>(dokument->Rahmen().front());
+    CSplitterWnd& splitter = rahmen->m_wndSplitter;
+    splitter.DoKeyboardSplit();
+    ASSERT_EQ(dokument->Ansichten().size(), 4u);
+    QSplitter* zeilen = nullptr;
+    for (QSplitter* s : splitter.findChildren<QSplitter*>())
+        if (s->orientation() == Qt::Vertical) zeilen = s;
+    ASSERT_NE(zeilen, nullptr);
+    // What a drag of the divider to the bottom leaves: a second row of 3 pixels.
+    zeilen->setSizes({300, 3});
+    emit zeilen->splitterMoved(300, 1);
+    EXPECT_TRUE(test::WarteBis([&] { return splitter.GetRowCount() == 1; }));
+    EXPECT_EQ(splitter.GetColumnCount(), 2);
+    EXPECT_EQ(dokument->Ansichten().size(), 2u);
+    EXPECT_NE(splitter.GetPane(0, 0), nullptr);
 }
 
 TEST(CSplitterWnd, NextPaneMovesTheActiveViewRoundThePanes) {
