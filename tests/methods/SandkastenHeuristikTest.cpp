@@ -415,5 +415,35 @@ TEST(SandkastenHeuristikTest, AWeekThatNeedsEverySlotOfThreeObjectsIsPlacedInOne
     EXPECT_EQ(s.historie.Puffer().count(), 0u);
 }
 
+TEST(SandkastenHeuristikTest, TheFirstSlotTakesTheLaterOfTwoEquallyUrgentLessonsAndMarksObjectsWithoutSlack) {
+    Schule s(true);
+    const std::uint32_t aelter = s.Vorgabe({{"5a", 1}, {"MÜL", 1}}, 1);
+    const std::uint32_t neuer = s.Vorgabe({{"5a", 1}, {"MÜL", 1}}, 1);
+    const std::uint32_t voll = s.Vorgabe({{"5b", 1}, {"SCH", 1}}, 12);  // 5b and SCH need every slot
+    SandkastenHeuristik verfahren;
+    verfahren.Vorbereiten(&s.vorgaben, &s.plan);
+    verfahren.Schritt(0, 1);
+
+    // The first pass runs in set-list order; its first slot is the first time unit of the set list.
+    std::uint32_t ersterSlot = 0;
+    auto* knoten = s.mengen.Sets().NextNode(nullptr);
+    for (std::uint32_t i = 0; i < s.mengen.Anzahl() && ersterSlot == 0; ++i, knoten = s.mengen.Sets().NextNode(knoten)) {
+        if (knoten->value.IstZeiteinheit()) ersterSlot = knoten->value.Id();
+    }
+    std::map<std::uint32_t, std::uint32_t> slotVon;
+    for (const Bild& bild : Abbild(s.plan.Eintraege())) {
+        const Stunde& e = s.plan.Eintraege()[bild.id];
+        EXPECT_EQ(e.Optionsmarke(), bild.vorgabe == voll ? 1 : 0) << "only objects without slack mark their entries";
+        for (const std::uint32_t m : bild.mitglieder) {
+            if (s.mengen.FindeSet(m)->IstZeiteinheit()) slotVon[bild.vorgabe] = m;
+        }
+    }
+    EXPECT_EQ(slotVon[aelter], ersterSlot) << "the later lesson of the pair's list (the older one) goes first";
+    EXPECT_NE(slotVon[neuer], ersterSlot);
+    EXPECT_EQ(s.plan.Anzahl(), 14u);
+    verfahren.Uebernehmen();
+    verfahren.Aufraeumen();
+}
+
 }  // namespace
 }  // namespace korvintal
