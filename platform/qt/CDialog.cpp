@@ -4,7 +4,9 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QCloseEvent>
 #include <QKeyEvent>
+#include <QWindow>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,6 +27,7 @@
 #include "platform/qt/CEdit.h"
 #include "platform/qt/CListBox.h"
 #include "platform/qt/CProgressCtrl.h"
+#include "platform/qt/CStatic.h"
 #include "platform/qt/CWinApp.h"
 #include "platform/qt/Fehlergrenze.h"
 #include "platform/qt/ModalerAbschnitt.h"
@@ -142,6 +145,8 @@ CWnd* CDialog::Registriere(std::uint32_t id, QWidget* widget, std::uint32_t stil
         wrapper = std::make_unique<CProgressCtrl>(p, id);
     else if (auto* b = qobject_cast<QAbstractButton*>(widget))
         wrapper = std::make_unique<CButton>(b, id);
+    else if (qobject_cast<QLabel*>(widget) != nullptr)
+        wrapper = std::make_unique<CStatic>(widget, id);
     else
         wrapper = std::make_unique<CWnd>(widget, id);
     if (auto* knopf = qobject_cast<QPushButton*>(widget)) {
@@ -259,6 +264,11 @@ int CDialog::DoModal() {
 bool CDialog::Create() {
     modal_ = false;
     BaueSteuerelemente();
+    // Owned by its C++ owner, but placed over the main window and closed with the program.
+    if (parentWidget() == nullptr && AfxGetMainWnd() != nullptr) {
+        winId();
+        if (QWindow* fenster = windowHandle()) fenster->setTransientParent(AfxGetMainWnd()->windowHandle());
+    }
     bool init = false;
     return MitFehlergrenze([&] { init = OnInitDialog(); });
 }
@@ -273,6 +283,14 @@ void CDialog::OnOK() {
 }
 
 void CDialog::OnCancel() { EndDialog(IDCANCEL); }
+
+void CDialog::OnClose() { OnCancel(); }
+
+void CDialog::closeEvent(QCloseEvent* ereignis) {
+    // The dialog's handler decides; it closes through EndDialog.
+    ereignis->ignore();
+    MitFehlergrenze([this] { OnClose(); });
+}
 
 void CDialog::DoDataExchange(CDataExchange*) {}
 

@@ -36,8 +36,10 @@ public:
     virtual bool OnInitDialog();
     /// OK: the base takes the data from the controls and closes with IDOK when it is valid.
     virtual void OnOK();
-    /// Cancel, Esc, close box: the base closes with IDCANCEL.
+    /// Cancel and Esc: the base closes with IDCANCEL.
     virtual void OnCancel();
+    /// The close box; the base is OnCancel.
+    virtual void OnClose();
     /// The data exchange between members and controls; the base does nothing.
     virtual void DoDataExchange(CDataExchange* dx);
     /// Runs the data exchange (true: controls to members); false when a value was refused.
@@ -79,6 +81,7 @@ public:
 
 protected:
     void reject() override;
+    void closeEvent(QCloseEvent* ereignis) override;
     void keyPressEvent(QKeyEvent* ereignis) override;
     bool eventFilter(QObject* ziel, QEvent* ereignis) override;
 

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -342,10 +343,13 @@ void CMDIFrameWnd::closeEvent(QCloseEvent* ereignis) {
         app->CloseAllDocuments();
         schliessen = true;
     });
-    if (schliessen)
-        ereignis->accept();
-    else
+    if (!schliessen) {
         ereignis->ignore();
+        return;
+    }
+    ereignis->accept();
+    // The main frame's end is the program's, whatever windows remain.
+    if (AfxGetApp() != nullptr && AfxGetApp()->m_pMainWnd == this) QCoreApplication::quit();
 }
 
 void CMDIFrameWnd::dragEnterEvent(QDragEnterEvent* ereignis) {

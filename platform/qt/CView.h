@@ -39,6 +39,9 @@ inline constexpr std::uint32_t SB_ENDSCROLL = 8;
 
 using namespace rollen;
 
+/// The first message number of the program's own messages (PostMessage, OnMessage).
+inline constexpr std::uint32_t WM_USER = 0x0400;
+
 /// A view of a document in a pane of a child frame: it draws through OnDraw on a CDC,
 /// gets mouse, key and scroll-bar events as virtual handlers, owns its two scroll bars
 /// (which move only where the view puts them), and prints through the print overrides.
