@@ -128,7 +128,7 @@ std::unique_ptr<Plandaten> BaueGrosseSchule() {
         ansicht.vertikal = {blattVon("Klasse", static_cast<std::size_t>(v))->Id(), 0, 0};
         plan->Ansichten().Add(ansicht);
     }
-    plan->Schrift() = Schriftsatz{};
+    plan->SetzeSchrift(Schriftsatz{});
     return plan;
 }
 

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <fstream>
+#include <new>
 #include <string>
 #include <system_error>
 
@@ -38,15 +39,20 @@ std::string Name(const std::filesystem::path& pfad) {
 }
 
 std::vector<std::uint8_t> LiesDatei(const std::filesystem::path& pfad) {
+    // Only a regular file is a plan: a folder, a device or a pipe never ends or never was one.
     std::error_code fehler;
-    if (std::filesystem::is_directory(pfad, fehler)) Unlesbar(pfad);
+    if (!std::filesystem::is_regular_file(pfad, fehler)) Unlesbar(pfad);
     std::ifstream datei(pfad, std::ios::binary);
     if (!datei) Unlesbar(pfad);
     std::vector<std::uint8_t> daten;
     char puffer[1 << 16];
-    // Read in pieces rather than trusting the size the file system reports beforehand.
-    while (datei.read(puffer, sizeof puffer) || datei.gcount() > 0) {
-        daten.insert(daten.end(), puffer, puffer + datei.gcount());
+    try {
+        // Read in pieces rather than trusting the size the file system reports beforehand.
+        while (datei.read(puffer, sizeof puffer) || datei.gcount() > 0) {
+            daten.insert(daten.end(), puffer, puffer + datei.gcount());
+        }
+    } catch (const std::bad_alloc&) {
+        Unlesbar(pfad);
     }
     if (datei.bad()) Unlesbar(pfad);
     return daten;

@@ -55,6 +55,20 @@ void Plandaten::MerkeAenderung(std::uint32_t id) {
     aenderungsstand_ = zustand_.Aenderungszaehler();
 }
 
+// The colours dialog and the font command change what the file holds; without the flag, closing
+// the plan would drop such a change without asking.
+void Plandaten::SetzeFarben(const Farbeinstellungen& farben) {
+    if (farben == farben_) return;
+    farben_ = farben;
+    zustand_.SetzeGeaendert();
+}
+
+void Plandaten::SetzeSchrift(const std::optional<Schriftsatz>& schrift) {
+    if (schrift == schrift_) return;
+    schrift_ = schrift;
+    zustand_.SetzeGeaendert();
+}
+
 void Plandaten::Serialize(CArchive& ar) {
     basistypen_.Serialize(ar);
     objekte_.Serialize(ar);

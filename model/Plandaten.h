@@ -92,23 +92,24 @@ public:
     /// The change history of the requirements, read only.
     const Aenderungsprotokoll<Gruppe>& Gruppenprotokoll() const { return gruppenprotokoll_; }
 
-    /// The saved view definitions ("Standardansichten") in the planner's order.
+    /// The saved view definitions ("Standardansichten") in the planner's order. They are edited in
+    /// place by the view-definition dialogs, which then mark the plan modified (Zustand()).
     Varray<Ansichtsbasis>& Ansichten() { return ansichten_; }
 
     /// The saved view definitions, read only.
     const Varray<Ansichtsbasis>& Ansichten() const { return ansichten_; }
 
     /// The five display colours.
-    Farbeinstellungen& Farben() { return farben_; }
-
-    /// The five display colours, read only.
     const Farbeinstellungen& Farben() const { return farben_; }
 
-    /// The font the planner chose for the table views; none = the views' default font.
-    std::optional<Schriftsatz>& Schrift() { return schrift_; }
+    /// Replaces the display colours; a change marks the plan modified, as the file holds them.
+    void SetzeFarben(const Farbeinstellungen& farben);
 
-    /// The chosen font, read only.
+    /// The font the planner chose for the table views; none = the views' default font.
     const std::optional<Schriftsatz>& Schrift() const { return schrift_; }
+
+    /// Replaces the chosen font (none = back to the default); a change marks the plan modified.
+    void SetzeSchrift(const std::optional<Schriftsatz>& schrift);
 
     /// The selected-entry id of a kind of table window: kind 1 (requirements windows) has its own,
     /// every other kind (0 = timetable windows) shares the timetable's. Views read and write it here.

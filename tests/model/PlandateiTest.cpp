@@ -86,14 +86,16 @@ void Ausstatten(Testschule& schule) {
     lehrer.hilight = {schule.Menge("Alle Lehrer").Id(), 0, schule.Menge("Sprachen").Id()};
     lehrer.hilightErweitern = {1, 0, 1};
     plan.Ansichten().Add(lehrer);
-    plan.Farben().schuetzen = Farbe(0x20, 0x40, 0xC0);
+    Farbeinstellungen farben = plan.Farben();
+    farben.schuetzen = Farbe(0x20, 0x40, 0xC0);
+    plan.SetzeFarben(farben);
     Schriftsatz schrift{};
     const std::int32_t hoehe = -13;
     const std::int32_t gewicht = 700;
     std::memcpy(&schrift[0], &hoehe, 4);
     std::memcpy(&schrift[16], &gewicht, 4);
     std::memcpy(&schrift[28], "Arial", 5);
-    plan.Schrift() = schrift;
+    plan.SetzeSchrift(schrift);
 }
 
 // A plan with a little of everything, for the sweeps: one type, two objects (one name beyond
@@ -152,7 +154,7 @@ Bytes KleineDatei() {
     Schriftsatz schrift{};
     schrift[0] = 0xF3;
     schrift[28] = 'A';
-    plan.Schrift() = schrift;
+    plan.SetzeSchrift(schrift);
     return SpeicherePlanInDaten(plan);
 }
 
@@ -164,10 +166,13 @@ Bytes TestschulDatei() {
 
 TEST(PlandateiTest, ANewPlanIsWrittenAsItsEmptySections) {
     Plandaten plan;
+    plan.Zustand().SetzeGeaendert();
     const Bytes datei = SpeicherePlanInDaten(plan);
     EXPECT_EQ(datei.size(), 1309u);
     EXPECT_EQ(datei, LeererPlan());
     EXPECT_EQ(plan.Zustand().Aenderungszaehler(), 1u) << "a save counts as a change for the views";
+    EXPECT_EQ(plan.Vorgaben().Aenderungszaehler(), 1u) << "and for the requirements store";
+    EXPECT_TRUE(plan.Zustand().IstGeaendert()) << "only a save that reached the disk clears the flag";
 
     // Loaded back, the plan is new again, except that its view list now has the array's least storage.
     const auto geladen = LadePlanAusDaten(datei);
@@ -322,6 +327,34 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+TEST(PlandateiTest, ARedoEndBeyondTheRingLoadsAsZeroAndTheRingIsKept) {
+    Bytes datei = LeererPlan();
+    datei[41 + 20 * 2 + 4] = kRueckgaengigspeicher;  // step 2's source container
+    datei[641] = 1;                                   // tail
+    datei[645] = 3;                                   // head
+    datei[649] = 31;                                  // redo end
+    const auto plan = LadePlanAusDaten(datei);
+    ASSERT_NE(plan, nullptr);
+    EXPECT_EQ(plan->Stundenprotokoll().Wiederholende(), 0u);
+    EXPECT_EQ(plan->Stundenprotokoll().Schwanz(), 1u);
+    EXPECT_EQ(plan->Stundenprotokoll().Kopf(), 3u);
+    EXPECT_EQ(plan->Stundenprotokoll().Schritt(2).quelle, kRueckgaengigspeicher);
+}
+
+TEST(PlandateiTest, ColourAndFontChangesMarkThePlanModified) {
+    Plandaten plan;
+    Farbeinstellungen farben = plan.Farben();
+    plan.SetzeFarben(farben);
+    plan.SetzeSchrift(std::nullopt);
+    EXPECT_FALSE(plan.Zustand().IstGeaendert()) << "nothing changed";
+    farben.vorgabenfenster = Farbe(1, 2, 3);
+    plan.SetzeFarben(farben);
+    EXPECT_TRUE(plan.Zustand().IstGeaendert());
+    plan.Zustand().SetzeGeaendert(false);
+    plan.SetzeSchrift(Schriftsatz{});
+    EXPECT_TRUE(plan.Zustand().IstGeaendert());
+}
+
 TEST(PlandateiTest, BytesAfterTheFontAreIgnoredAndTheTwoByteTextFormIsRead) {
     Bytes datei = LeererPlan();
     datei.push_back(0x42);
@@ -429,6 +462,18 @@ TEST_F(PlandateiAufDisk, AFailedSaveKeepsTheOldFileAndTheModifiedFlag) {
 
     EXPECT_THROW(SpeicherePlan(plan, ordner / "fehlt" / "Plan.kvt"), Plandateifehler);
     EXPECT_TRUE(plan.Zustand().IstGeaendert());
+}
+
+TEST_F(PlandateiAufDisk, SavingThroughALinkReplacesTheFileItNamesAndKeepsTheLink) {
+    const std::filesystem::path datei = ordner / "echt.kvt";
+    const std::filesystem::path link = ordner / "link.kvt";
+    SchreibeBytes(datei, {1, 2, 3});
+    std::filesystem::create_symlink(datei, link);
+    Plandaten plan;
+    SpeicherePlan(plan, link);
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(LiesBytes(datei), LeererPlan());
+    EXPECT_EQ(AnzahlDateien(), 2u);
 }
 
 TEST_F(PlandateiAufDisk, MissingAndDamagedFilesAreReportedByName) {
