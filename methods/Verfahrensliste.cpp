@@ -4,6 +4,7 @@
 
 #include "methods/SandkastenHeuristik.h"
 #include "methods/Tabusuche.h"
+#include "methods/TabusucheMitFilter.h"
 #include "methods/Verfahren.h"
 
 namespace korvintal {
@@ -15,6 +16,7 @@ namespace {
 void MeldeBekannteVerfahren(Verfahrensregister& register_) {
     register_.Melde("Sandkasten-Heuristik", &ErzeugeVerfahren<SandkastenHeuristik>);
     register_.Melde("Tabusuche", &ErzeugeVerfahren<Tabusuche>);
+    register_.Melde("Tabusuche mit Filter", &ErzeugeVerfahren<TabusucheMitFilter>);
 }
 
 }  // namespace

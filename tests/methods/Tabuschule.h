@@ -96,7 +96,7 @@ struct Verlauf {
 /// Checks after a step (or after the preparation, with schritt -1) what must hold of the working data
 /// whatever the search did: the total is the sum of the slot costs; each slot's cost, cells and object
 /// marks are what a fresh check of its column gives; the day counts are a recount of the placement;
-/// the best total is the smallest total seen, and the best placement has that total.
+/// the best total is no worse than any total seen, and the best placement has that total.
 inline void PruefeInvarianten(const Tabusuche& v, Stundenplan& plan, Verlauf& verlauf, int schritt) {
     SCOPED_TRACE(::testing::Message() << "after step " << schritt);
     const std::uint32_t l = v.AnzahlLektionen(), t = v.AnzahlSlots(), o = v.AnzahlObjekte();
@@ -149,7 +149,8 @@ inline void PruefeInvarianten(const Tabusuche& v, Stundenplan& plan, Verlauf& ve
     }
 
     verlauf.kleinsterGesamtwert = std::min(verlauf.kleinsterGesamtwert, v.Gesamt());
-    EXPECT_EQ(v.BesterGesamtwert(), verlauf.kleinsterGesamtwert);
+    // Not equal in general: the filtered search also sees the total between its move and its restart.
+    EXPECT_LE(v.BesterGesamtwert(), verlauf.kleinsterGesamtwert);
     EXPECT_EQ(summeBeste, v.BesterGesamtwert());
 }
 
