@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "model/Aenderungsprotokoll.h"
 #include "model/Mengentabelle.h"
 #include "model/Set.h"
 #include "platform/core/CArchive.h"
@@ -71,7 +72,7 @@ void Gruppenstruktur::Neuberechnen(std::uint32_t id) {
     }
     ErhoeheDokumentzaehler();
     if (protokoll_ != nullptr) {
-        bereinigeProtokoll_(protokoll_);
+        protokoll_->Bereinige();
     }
 }
 

@@ -9,6 +9,9 @@
 
 namespace korvintal {
 
+template <class T>
+class Aenderungsprotokoll;
+
 class Aenderungszustand;
 class CArchive;
 class Mengentabelle;
@@ -68,19 +71,10 @@ public:
     /// Installs the editor dialog (null removes it).
     void SetzeEditor(Gruppeneditor* editor) { editor_ = editor; }
 
-    /// Installs the requirements history (the plan's Aenderungsprotokoll<Gruppe>) whose copy buffer
-    /// the recompute cleans with its Bereinige. A template so that the history's type needs to be
-    /// complete only where the plan wires it.
-    template <class Protokoll>
-    void SetzeProtokoll(Protokoll* protokoll) {
-        protokoll_ = protokoll;
-        bereinigeProtokoll_ = [](void* p) { static_cast<Protokoll*>(p)->Bereinige(); };
-    }
-    /// Removes the requirements history.
-    void SetzeProtokoll(std::nullptr_t) {
-        protokoll_ = nullptr;
-        bereinigeProtokoll_ = nullptr;
-    }
+    /// Installs the requirements history whose copy buffer Neuberechnen cleans (null removes it).
+    void SetzeProtokoll(Aenderungsprotokoll<Gruppe>* protokoll) { protokoll_ = protokoll; }
+    /// The installed requirements history, or null.
+    Aenderungsprotokoll<Gruppe>* Protokoll() const { return protokoll_; }
     /// Whether a requirements history is installed.
     bool HatProtokoll() const { return protokoll_ != nullptr; }
 
@@ -93,8 +87,7 @@ protected:
 private:
     Gruppeneditor* editor_ = nullptr;
     VorbelegteSatzliste<Gruppe> gruppen_;
-    void* protokoll_ = nullptr;
-    void (*bereinigeProtokoll_)(void*) = nullptr;
+    Aenderungsprotokoll<Gruppe>* protokoll_ = nullptr;
 };
 
 }  // namespace korvintal

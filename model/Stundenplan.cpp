@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "model/Aenderungsprotokoll.h"
 #include "model/Mengentabelle.h"
 #include "platform/core/CArchive.h"
 
@@ -63,7 +64,9 @@ void Stundenplan::LoescheUngeschuetzte(bool noRehash) {
     }
     ErhoeheAenderungszaehler();
     if (protokoll_ != nullptr) {
-        leereProtokoll_(protokoll_);
+        // The whole history goes: redo and undo steps with the copies they keep, then the buffer.
+        protokoll_->Leere();
+        protokoll_->Puffer().RemoveAll();
     }
     SetzeGeaendert();
     ErhoeheDokumentzaehler();

@@ -13,6 +13,9 @@
 
 namespace korvintal {
 
+template <class T>
+class Aenderungsprotokoll;
+
 class Aenderungszustand;
 class CArchive;
 class Mengentabelle;
@@ -102,19 +105,10 @@ public:
     /// Installs the editor dialog (null removes it).
     void SetzeEditor(Eintragseditor* editor) { editor_ = editor; }
 
-    /// Installs the timetable history (the plan's Aenderungsprotokoll<Stunde>) that
-    /// LoescheUngeschuetzte empties with its Leere. A template so that the history's type needs to be
-    /// complete only where the plan wires it.
-    template <class Protokoll>
-    void SetzeProtokoll(Protokoll* protokoll) {
-        protokoll_ = protokoll;
-        leereProtokoll_ = [](void* p) { static_cast<Protokoll*>(p)->Leere(); };
-    }
-    /// Removes the timetable history.
-    void SetzeProtokoll(std::nullptr_t) {
-        protokoll_ = nullptr;
-        leereProtokoll_ = nullptr;
-    }
+    /// Installs the timetable history that LoescheUngeschuetzte empties (null removes it).
+    void SetzeProtokoll(Aenderungsprotokoll<Stunde>* protokoll) { protokoll_ = protokoll; }
+    /// The installed timetable history, or null.
+    Aenderungsprotokoll<Stunde>* Protokoll() const { return protokoll_; }
     /// Whether a timetable history is installed.
     bool HatProtokoll() const { return protokoll_ != nullptr; }
 
@@ -144,8 +138,7 @@ private:
     Matrix<int> arbeitsmatrix_;
     VorbelegteSatzliste<Stunde> eintraege_;
     Eintragseditor* editor_ = nullptr;
-    void* protokoll_ = nullptr;
-    void (*leereProtokoll_)(void*) = nullptr;
+    Aenderungsprotokoll<Stunde>* protokoll_ = nullptr;
     Zeitslotdaten zeitslot_;
 };
 

@@ -1,3 +1,4 @@
+#include "model/Aenderungsprotokoll.h"
 #include "model/Gruppenstruktur.h"
 
 #include <gtest/gtest.h>
@@ -48,15 +49,16 @@ TEST(GruppenstrukturTest, DeletingASetStripsItFromEveryRequirementWithItsCountAn
     s.vorgaben.NeuesMitglied(g, 0, 0, 0);
     s.vorgaben.NeuesMitglied(g, s.L.Id(), 3, 0);
     Stunde& e = s.Eintrag({s.Mo1.Id(), s.M.Id()});
-    struct Protokoll {
-        int bereinigt = 0;
-        void Bereinige() { ++bereinigt; }
-    } protokoll;
+    Aenderungsprotokoll<Gruppe> protokoll(&s.vorgaben.Gruppen(), &s.mengen, &s.zustand);
     s.vorgaben.SetzeProtokoll(&protokoll);
+    const std::uint32_t nurM = s.vorgaben.Neu(0);
+    s.vorgaben.NeuesMitglied(nurM, s.M.Id(), 1, 0);
+    protokoll.KopiereInPuffer(nurM, false);
+    s.vorgaben.Loesche(nurM);
     const std::uint32_t dokument = s.zustand.Aenderungszaehler();
 
     s.mengen.LoescheSet(s.M.Id());
-    EXPECT_EQ(protokoll.bereinigt, 1) << "the requirements history's copy buffer is cleaned";
+    EXPECT_EQ(protokoll.Puffer().count(), 0u) << "the requirements history's copy buffer is cleaned";
 
     Gruppe& gruppe = *s.vorgaben.Finde(g);
     EXPECT_EQ(s.Namen(gruppe), (Namen{"K", "L"}));

@@ -1,3 +1,4 @@
+#include "model/Aenderungsprotokoll.h"
 #include "model/Stundenplan.h"
 
 #include <gtest/gtest.h>
@@ -83,17 +84,20 @@ TEST(StundenplanTest, DeletingUnprotectedEntriesKeepsTheProtectedOnes) {
         }
     }
     ASSERT_EQ(geschuetzt.size(), 3u);
-    struct Protokoll {
-        int geleert = 0;
-        void Leere() { ++geleert; }
-    } protokoll;
+    Aenderungsprotokoll<Stunde> protokoll(&s.plan.Eintraege(), &s.mengen, &s.zustand);
     s.plan.SetzeProtokoll(&protokoll);
+    protokoll.KopiereInPuffer(geschuetzt[0], false);
+    protokoll.Entferne(geschuetzt[1]);
+    geschuetzt.erase(geschuetzt.begin() + 1);  // cut away: now it lives in the undo store
+    ASSERT_TRUE(protokoll.KannRueckgaengig());
     s.zustand.SetzeGeaendert(false);
     const std::uint32_t dokument = s.zustand.Aenderungszaehler();
     const std::uint32_t speicher = s.plan.Aenderungszaehler();
     s.plan.LoescheUngeschuetzte(true);
-    EXPECT_EQ(protokoll.geleert, 1) << "the timetable history is emptied";
-    EXPECT_EQ(s.plan.Anzahl(), 3u);
+    EXPECT_FALSE(protokoll.KannRueckgaengig()) << "the timetable history is emptied";
+    EXPECT_EQ(protokoll.Puffer().count(), 0u) << "and so is its copy buffer";
+    EXPECT_EQ(protokoll.Rueckgaengigspeicher().count(), 0u);
+    EXPECT_EQ(s.plan.Anzahl(), 2u);
     for (const std::uint32_t id : geschuetzt) {
         EXPECT_FALSE(s.plan.IstFrei(id));
     }
