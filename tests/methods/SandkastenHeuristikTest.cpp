@@ -4,13 +4,18 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <initializer_list>
+#include <iterator>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "methods/Berechnungssteuerung.h"
+#include "methods/Protokolldatei.h"
 #include "model/Aenderungsprotokoll.h"
 #include "model/Gruppenstruktur.h"
 #include "model/Mengentabelle.h"
@@ -443,6 +448,27 @@ TEST(SandkastenHeuristikTest, TheFirstSlotTakesTheLaterOfTwoEquallyUrgentLessons
     EXPECT_EQ(s.plan.Anzahl(), 14u);
     verfahren.Uebernehmen();
     verfahren.Aufraeumen();
+}
+
+TEST(SandkastenHeuristikTest, EveryStepLogsItsCollisionCount) {
+    Schule s;
+    const Unterricht u(s);
+    const std::filesystem::path pfad = std::filesystem::temp_directory_path() / "sandkasten-protokoll.txt";
+    std::filesystem::remove(pfad);
+    auto protokoll = std::make_unique<Protokolldatei>();
+    ASSERT_TRUE(protokoll->Oeffne(pfad.string()));
+    SandkastenHeuristik verfahren;
+    Varray<Method> liste;
+    verfahren.Registriere("Sandkasten-Heuristik", liste);
+    Berechnungssteuerung steuerung(&s.zustand, &s.vorgaben, &s.plan, liste);
+    ASSERT_EQ(steuerung.Starte(0, 2, 0, 0, 0, std::move(protokoll)), Berechnungssteuerung::Startergebnis::Gestartet);
+    Laufe(steuerung);
+    bool neuZeichnen = false;
+    steuerung.Schritt(&neuZeichnen);  // the driver closes the log on the next idle pass
+    std::ifstream datei(pfad, std::ios::binary);
+    const std::string inhalt{std::istreambuf_iterator<char>(datei), std::istreambuf_iterator<char>()};
+    EXPECT_EQ(inhalt, "0\r\n0\r\n");
+    std::filesystem::remove(pfad);
 }
 
 }  // namespace
