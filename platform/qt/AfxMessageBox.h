@@ -33,6 +33,7 @@ int AfxMessageBox(const std::string& text, std::uint32_t typ = MB_OK);
 /// from the given answers in order (then with the first button of the box).
 class MeldungenFuerTests {
 public:
+    /// Starts recording; the answers are used in order.
     explicit MeldungenFuerTests(std::vector<int> antworten = {});
     ~MeldungenFuerTests();
     MeldungenFuerTests(const MeldungenFuerTests&) = delete;

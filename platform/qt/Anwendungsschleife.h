@@ -9,6 +9,7 @@ namespace korvintal {
 /// main() creates it before the application object runs.
 class Anwendungsschleife : public QApplication {
 public:
+    /// The QApplication of the program, from main()'s arguments.
     Anwendungsschleife(int& argc, char** argv);
 
     bool notify(QObject* empfaenger, QEvent* ereignis) override;

@@ -7,7 +7,9 @@ namespace korvintal {
 /// A solid fill colour for FillRect and FrameRect, or the hollow brush that fills nothing.
 class CBrush {
 public:
+    /// The hollow brush.
     CBrush() = default;
+    /// A solid brush of the colour.
     explicit CBrush(COLORREF farbe) : farbe_(farbe), hohl_(false) {}
 
     /// Makes the brush a solid one of the colour.
@@ -15,6 +17,7 @@ public:
     /// Gives up the brush (a no-op kept for the drawing code's symmetry).
     bool DeleteObject() { return true; }
 
+    /// The fill colour.
     COLORREF Farbe() const { return farbe_; }
     /// True for a brush that paints nothing.
     bool IstHohl() const { return hohl_; }

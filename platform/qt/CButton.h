@@ -13,6 +13,7 @@ inline constexpr int BST_CHECKED = 1;
 /// A push button, check box or radio button.
 class CButton : public CWnd {
 public:
+    /// Wraps the dialog's button with its id.
     CButton(QAbstractButton* knopf, std::uint32_t id);
 
     /// BST_CHECKED when ticked or selected.

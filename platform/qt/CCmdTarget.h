@@ -13,6 +13,7 @@ namespace korvintal {
 /// view, document, child frame, main frame and application.
 class CCmdTarget {
 public:
+    /// A target without handlers; subclasses bind theirs in their constructor.
     CCmdTarget() = default;
     virtual ~CCmdTarget() = default;
     CCmdTarget(const CCmdTarget&) = delete;

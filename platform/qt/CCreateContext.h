@@ -12,6 +12,7 @@ class CView;
 struct CCreateContext {
     CDocument* m_pCurrentDoc = nullptr;
     CMultiDocTemplate* m_pNewDocTemplate = nullptr;
+    /// Makes a view of the template's view class.
     std::function<CView*()> m_pNewViewClass;
 };
 

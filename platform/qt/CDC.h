@@ -68,29 +68,46 @@ public:
     CDC(const CDC&) = delete;
     CDC& operator=(const CDC&) = delete;
 
+    /// True on a printer or print preview.
     bool IsPrinting() const { return m_bPrinting; }
 
+    /// Switches between MM_TEXT and MM_TWIPS; returns the former mode.
     int SetMapMode(int modus);
+    /// The current mapping mode.
     int GetMapMode() const { return modus_; }
     /// Sets the device point at which the logical window origin appears; returns the former one.
     CPoint SetViewportOrg(std::int32_t x, std::int32_t y);
+    /// Moves the viewport origin by device units; returns the former origin.
     CPoint OffsetViewportOrg(std::int32_t dx, std::int32_t dy);
+    /// The viewport origin in device units.
     CPoint GetViewportOrg() const { return viewportOrg_; }
+    /// Sets the logical point that appears at the viewport origin; returns the former one.
     CPoint SetWindowOrg(std::int32_t x, std::int32_t y);
+    /// Converts device to logical coordinates.
     void DPtoLP(CPoint* punkt) const;
+    /// Converts logical to device coordinates.
     void LPtoDP(CPoint* punkt) const;
+    /// Converts both corners from device to logical coordinates.
     void DPtoLP(CRect* rect) const;
+    /// Converts both corners from logical to device coordinates.
     void LPtoDP(CRect* rect) const;
 
+    /// Sets the colour of TextOut; returns the former one.
     COLORREF SetTextColor(COLORREF farbe);
+    /// The colour of TextOut.
     COLORREF GetTextColor() const { return textFarbe_; }
+    /// Sets the colour behind opaque text; returns the former one.
     COLORREF SetBkColor(COLORREF farbe);
+    /// The colour behind opaque text.
     COLORREF GetBkColor() const { return hintergrund_; }
+    /// TRANSPARENT or OPAQUE text background; returns the former mode.
     int SetBkMode(int modus);
 
     /// Selects the font, pen or brush; returns the one selected before (null for the stock one).
     CFont* SelectObject(CFont* schrift);
+    /// Selects the pen of lines and outlines (null: the black default pen).
     CPen* SelectObject(CPen* stift);
+    /// Selects the brush of Rectangle (null: the white default brush).
     CBrush* SelectObject(CBrush* pinsel);
     /// Selects a stock font, pen or brush.
     void SelectStockObject(int objekt);
@@ -100,12 +117,16 @@ public:
     bool TextOut(std::int32_t x, std::int32_t y, const std::string& text);
     /// Width and height of the text in the current font, in logical units.
     CSize GetTextExtent(const std::string& text) const;
+    /// The metrics of the current font in logical units.
     bool GetTextMetrics(TEXTMETRIC* metrik) const;
 
+    /// Sets the current position; returns the former one.
     CPoint MoveTo(std::int32_t x, std::int32_t y);
     /// A line from the current position to (x, y), that point left out; it becomes the current position.
     bool LineTo(std::int32_t x, std::int32_t y);
+    /// Fills the rectangle with the brush (nothing for a hollow one).
     void FillRect(const CRect& rect, const CBrush* pinsel);
+    /// Fills the rectangle with the colour.
     void FillSolidRect(const CRect& rect, COLORREF farbe);
     /// A frame one logical unit wide just inside the rectangle.
     void FrameRect(const CRect& rect, const CBrush* pinsel);
@@ -121,6 +142,7 @@ public:
     /// Removes the clipping.
     void SelectClipRgn(std::nullptr_t);
 
+    /// Size in pixels (HORZRES, VERTRES) or resolution in dots per inch (LOGPIXELSX, LOGPIXELSY).
     int GetDeviceCaps(int index) const;
 
     /// The painter, for Qt-specific drawing; null for an information context.

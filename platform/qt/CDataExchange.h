@@ -14,10 +14,12 @@ public:
     /// Thrown by Fail to end the exchange; UpdateData catches it.
     struct Abbruch {};
 
+    /// An exchange for the dialog; speichern: from the controls into the members.
     CDataExchange(CDialog* dialog, bool speichern) : m_pDlgWnd(dialog), m_bSaveAndValidate(speichern) {}
 
     /// Notes the control the next value belongs to.
     void PrepareCtrl(std::uint32_t id) { letztes_ = id; }
+    /// The control of the value last exchanged.
     std::uint32_t LetztesSteuerelement() const { return letztes_; }
     /// Ends the exchange after the planner was told what is wrong.
     [[noreturn]] void Fail() { throw Abbruch{}; }

@@ -336,7 +336,7 @@ void CDialog::keyPressEvent(QKeyEvent* ereignis) {
         QDialog::keyPressEvent(ereignis);
         return;
     }
-    // Enter presses the default button; without one it is OK, as in the original dialogs.
+    // Enter presses the default button; a dialog without one takes Enter as OK.
     for (const auto& [id, steuerelement] : steuerelemente_) {
         auto* knopf = qobject_cast<QPushButton*>(steuerelement->Widget());
         if (knopf != nullptr && knopf->isDefault()) {

@@ -46,7 +46,9 @@ public:
     bool UpdateData(bool speichern = true);
     /// Ends a modal dialog with the result; hides a modeless one.
     void EndDialog(int ergebnis);
+    /// Shows (SW_SHOW) or hides (SW_HIDE) a modeless dialog.
     void ShowWindow(int befehl);
+    /// Hides the dialog and removes the controls of its template.
     void DestroyWindow();
 
     /// The control with the id; null when there is none. Cast to its type (CEdit, CComboBox, ...).
@@ -56,9 +58,13 @@ public:
     T* Steuerelement(std::uint32_t id) const {
         return dynamic_cast<T*>(GetDlgItem(id));
     }
+    /// Sets the text of the control.
     void SetDlgItemText(std::uint32_t id, const std::string& text);
+    /// The text of the control; empty when there is none.
     std::string GetDlgItemText(std::uint32_t id) const;
+    /// Ticks or clears a check box or radio button.
     void CheckDlgButton(std::uint32_t id, int zustand);
+    /// BST_CHECKED when the check box or radio button is ticked.
     int IsDlgButtonChecked(std::uint32_t id) const;
     /// Gives the focus to the control.
     void GotoDlgCtrl(CWnd* steuerelement);
@@ -67,12 +73,19 @@ public:
     CWnd* Registriere(std::uint32_t id, QWidget* widget, std::uint32_t stil = 0);
 
     // Notifications of controls (message-map entries).
+    /// A button was clicked (not OK and Cancel, which are OnOK and OnCancel).
     void OnBnClicked(std::uint32_t id, std::function<void()> handler);
+    /// The planner chose another item of the combo box.
     void OnCbnSelchange(std::uint32_t id, std::function<void()> handler);
+    /// The planner selected another line of the list box.
     void OnLbnSelchange(std::uint32_t id, std::function<void()> handler);
+    /// The planner double-clicked a line of the list box.
     void OnLbnDblclk(std::uint32_t id, std::function<void()> handler);
+    /// The text of the edit changed (also when set from code).
     void OnEnChange(std::uint32_t id, std::function<void()> handler);
+    /// The edit lost the focus.
     void OnEnKillfocus(std::uint32_t id, std::function<void()> handler);
+    /// The combo box lost the focus.
     void OnCbnKillfocus(std::uint32_t id, std::function<void()> handler);
     /// The tree's selection moved from alt to neu (also when selected from code).
     void OnTvnSelchanged(std::uint32_t id, std::function<void(HTREEITEM neu, HTREEITEM alt)> handler);

@@ -23,6 +23,7 @@ using namespace dateidialog;
 /// or pairs of description and pattern separated by '|'.
 class CFileDialog {
 public:
+    /// An open (oeffnen) or save dialog with default extension, proposed file name, options and filter.
     CFileDialog(bool oeffnen, const std::string& standardEndung = {}, const std::string& dateiname = {},
                 std::uint32_t flags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, const std::string& filter = {},
                 QWidget* eltern = nullptr);
@@ -51,11 +52,13 @@ private:
 /// (OK) or nothing (Cancel); without answers they are cancelled.
 class DateidialogeFuerTests {
 public:
+    /// Starts answering; without answers every dialog is cancelled.
     DateidialogeFuerTests();
     ~DateidialogeFuerTests();
     DateidialogeFuerTests(const DateidialogeFuerTests&) = delete;
     DateidialogeFuerTests& operator=(const DateidialogeFuerTests&) = delete;
 
+    /// Adds an answer: a path for OK, nothing for Cancel.
     void Antworte(std::optional<std::string> pfad) { antworten_.push_back(std::move(pfad)); }
     /// How many dialogs were asked for.
     int Anzahl() const { return anzahl_; }

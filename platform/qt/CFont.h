@@ -33,6 +33,7 @@ struct LOGFONT {
 /// A font made from a LOGFONT, to be selected into a CDC.
 class CFont {
 public:
+    /// A font not yet made.
     CFont() = default;
 
     /// Makes the font from the description.
@@ -46,6 +47,7 @@ public:
     bool DeleteObject();
     /// Copies the description; false when the font was not made.
     bool GetLogFont(LOGFONT* beschreibung) const;
+    /// Whether the font was made and not given up.
     bool IstErzeugt() const { return beschreibung_.has_value(); }
 
     /// The Qt font for a device where one logical unit is pixelProEinheit device pixels.

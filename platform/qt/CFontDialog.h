@@ -15,6 +15,7 @@ inline constexpr std::uint32_t CF_EFFECTS = 0x0100;
 /// The font dialog: starts from a LOGFONT (or the default font) and hands back the chosen one.
 class CFontDialog {
 public:
+    /// A dialog that starts from the font anfang (or the default font).
     explicit CFontDialog(const LOGFONT* anfang = nullptr, std::uint32_t flags = CF_SCREENFONTS | CF_EFFECTS,
                          QWidget* eltern = nullptr);
 

@@ -16,6 +16,7 @@ struct CCreateContext;
 /// or a splitter of views) and routes commands to its active view and its document.
 class CMDIChildWnd : public QMdiSubWindow, public CCmdTarget {
 public:
+    /// A frame without client; LoadFrame makes it.
     CMDIChildWnd();
     ~CMDIChildWnd() override;
 

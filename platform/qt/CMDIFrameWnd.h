@@ -27,6 +27,7 @@ class CMultiDocTemplate;
 /// child frame (view, document), then itself, then the application.
 class CMDIFrameWnd : public QMainWindow, public CCmdTarget {
 public:
+    /// An empty main frame with its MDI area and the window commands bound.
     CMDIFrameWnd();
     ~CMDIFrameWnd() override;
 
@@ -40,6 +41,7 @@ public:
     CMDIChildWnd* MDIGetActive() const;
     /// Adds a child frame to the MDI area.
     void ErgaenzeKind(CMDIChildWnd* kind);
+    /// The area that holds the child frames.
     QMdiArea* MdiBereich() const { return bereich_; }
 
     /// Runs a command along the route; false when nobody handles it.
@@ -54,6 +56,7 @@ public:
 
     /// Lets the frame accept files dropped onto it, which are opened.
     void DragAcceptFiles(bool an = true);
+    /// Docking of bars on all sides is always possible.
     void EnableDocking(std::uint32_t) {}
     /// The tool bar is docked at its side from its creation on.
     void DockControlBar(CToolBar*) {}
@@ -61,6 +64,7 @@ public:
     void SetMessageText(const std::string& text);
     /// Shows the frame.
     void ShowWindow(int) { show(); }
+    /// Repaints the frame.
     void UpdateWindow() { update(); }
     /// Sets the caption: the program's title, and " - " and the current window's title when there is one.
     void AktualisiereTitel();

@@ -26,6 +26,7 @@ public:
     /// The parts of the template string, in order.
     enum DocStringIndex { windowTitle, docName, fileNewName, filterName, filterExt, regFileTypeId, regFileTypeName };
 
+    /// A document type from its resource and the makers of document, child frame and view.
     CMultiDocTemplate(Vorlagenressource ressource, DokumentFabrik dokument, RahmenFabrik rahmen, AnsichtFabrik ansicht);
     ~CMultiDocTemplate() override;
 

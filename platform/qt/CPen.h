@@ -19,19 +19,26 @@ using namespace stift;
 /// A pen for lines and rectangle outlines: style, width in logical units (0 = one pixel), colour.
 class CPen {
 public:
+    /// The default pen: solid, one pixel, black.
     CPen() = default;
+    /// A pen of the style, width and colour.
     CPen(int stil, std::int32_t breite, COLORREF farbe) : stil_(stil), breite_(breite), farbe_(farbe) {}
 
+    /// Makes the pen anew.
     bool CreatePen(int stil, std::int32_t breite, COLORREF farbe) {
         stil_ = stil;
         breite_ = breite;
         farbe_ = farbe;
         return true;
     }
+    /// Gives up the pen (a no-op kept for the drawing code's symmetry).
     bool DeleteObject() { return true; }
 
+    /// PS_SOLID, PS_DASH, PS_DOT or PS_NULL.
     int Stil() const { return stil_; }
+    /// The width in logical units; 0 or 1 is one pixel.
     std::int32_t Breite() const { return breite_; }
+    /// The line colour.
     COLORREF Farbe() const { return farbe_; }
 
 private:

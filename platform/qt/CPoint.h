@@ -9,7 +9,9 @@ struct CPoint {
     std::int32_t x = 0;
     std::int32_t y = 0;
 
+    /// The origin.
     constexpr CPoint() = default;
+    /// The point (px, py).
     constexpr CPoint(std::int32_t px, std::int32_t py) : x(px), y(py) {}
 
     friend constexpr bool operator==(CPoint, CPoint) = default;

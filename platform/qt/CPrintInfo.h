@@ -23,8 +23,11 @@ struct CPrintInfo {
     /// The printer of the job.
     QPrinter* m_pDrucker = nullptr;
 
+    /// The first page of the job.
     void SetMinPage(std::uint32_t n) { minSeite_ = n; }
+    /// The last page of the job, when known.
     void SetMaxPage(std::uint32_t n) { maxSeite_ = n; }
+    /// The first page of the job.
     std::uint32_t GetMinPage() const { return minSeite_; }
     /// 0xFFFF when the page count is not known in advance.
     std::uint32_t GetMaxPage() const { return maxSeite_; }

@@ -12,6 +12,7 @@ class Profileinstellungen;
 /// profile settings under "Recent File List" as File1, File2, ...
 class CRecentFileList {
 public:
+    /// An empty list of at most groesse entries kept in the settings.
     CRecentFileList(Profileinstellungen& profil, std::uint32_t groesse);
 
     /// Puts the file at the head (absolute path); an entry for the same file moves up.
@@ -25,6 +26,7 @@ public:
 
     /// The entries, newest first.
     const std::vector<std::string>& Eintraege() const { return eintraege_; }
+    /// The most entries the list holds.
     std::uint32_t GetSize() const { return groesse_; }
 
 private:

@@ -14,7 +14,9 @@ struct CRect {
     std::int32_t right = 0;
     std::int32_t bottom = 0;
 
+    /// The empty rectangle at the origin.
     constexpr CRect() = default;
+    /// The rectangle from (l, t) to (r, b), right and bottom excluded.
     constexpr CRect(std::int32_t l, std::int32_t t, std::int32_t r, std::int32_t b)
         : left(l), top(t), right(r), bottom(b) {}
 

@@ -9,7 +9,9 @@ struct CSize {
     std::int32_t cx = 0;
     std::int32_t cy = 0;
 
+    /// No extent.
     constexpr CSize() = default;
+    /// An extent of w by h.
     constexpr CSize(std::int32_t w, std::int32_t h) : cx(w), cy(h) {}
 
     friend constexpr bool operator==(CSize, CSize) = default;

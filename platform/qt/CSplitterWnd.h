@@ -22,6 +22,7 @@ namespace korvintal {
 /// its own scroll bars.
 class CSplitterWnd : public QWidget {
 public:
+    /// A splitter without panes; Create makes the first one.
     CSplitterWnd();
     ~CSplitterWnd() override;
 
@@ -29,9 +30,13 @@ public:
     bool Create(QWidget* eltern, int maxZeilen, int maxSpalten, CSize minPane, CCreateContext* kontext,
                 std::uint32_t stil = 0, std::uint32_t id = 0);
 
+    /// The rows of panes now shown.
     int GetRowCount() const { return static_cast<int>(panes_.size()); }
+    /// The columns of panes now shown.
     int GetColumnCount() const { return panes_.empty() ? 0 : static_cast<int>(panes_.front().size()); }
+    /// The most rows the splitter grows to.
     int GetMaxRowCount() const { return maxZeilen_; }
+    /// The most columns the splitter grows to.
     int GetMaxColumnCount() const { return maxSpalten_; }
     /// The view in the pane; null outside the grid.
     CView* GetPane(int zeile, int spalte) const;
@@ -40,7 +45,9 @@ public:
     bool SplitRow(int oben = -1);
     /// Adds a second column; the first keeps links pixels (-1: half).
     bool SplitColumn(int links = -1);
+    /// Removes a row of panes with their views; the last row stays.
     void DeleteRow(int zeile);
+    /// Removes a column of panes with their views; the last column stays.
     void DeleteColumn(int spalte);
     /// Splits to the whole grid ("&Teilen").
     void DoKeyboardSplit();

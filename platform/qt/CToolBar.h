@@ -26,6 +26,7 @@ using namespace leiste;
 /// The frame's tool bar: buttons for commands of the frame's actions, movable and dockable.
 class CToolBar {
 public:
+    /// A bar not yet created.
     CToolBar() = default;
     CToolBar(const CToolBar&) = delete;
     CToolBar& operator=(const CToolBar&) = delete;
@@ -34,11 +35,14 @@ public:
     bool Create(CMDIFrameWnd* rahmen, std::uint32_t stil = CBRS_TOP, std::uint32_t id = 0);
     /// Adds the buttons; false when an icon of the resource cannot be loaded.
     bool LoadToolBar(const std::vector<Werkzeugknopf>& knoepfe);
+    /// Keeps the style bits; tool tips and prompts are always shown.
     void SetBarStyle(std::uint32_t stil) { stil_ = stil; }
+    /// The style bits last set.
     std::uint32_t GetBarStyle() const { return stil_; }
     /// Lets the bar be docked on the given sides.
     void EnableDocking(std::uint32_t seiten);
 
+    /// The Qt bar, once created.
     QToolBar* Leiste() const { return leiste_; }
 
 private:

@@ -48,9 +48,11 @@ inline constexpr std::uint32_t WM_USER = 0x0400;
 /// Every handler runs behind the event-loop boundary: an exception is reported, never passed on.
 class CView : public QAbstractScrollArea, public CCmdTarget {
 public:
+    /// A view with both scroll bars at 0 .. 0 and the print commands bound.
     CView();
     ~CView() override;
 
+    /// The document shown; null before the frame attached it.
     CDocument* GetDocument() const { return m_pDocument; }
     /// The child frame the view lives in; null outside one.
     CMDIChildWnd* GetParentFrame() const;
@@ -71,30 +73,44 @@ public:
     /// The view's window is gone; the base deletes the view.
     virtual void PostNcDestroy();
 
+    /// Before a print job; the base asks DoPreparePrinting. False cancels the job.
     virtual bool OnPreparePrinting(CPrintInfo* info);
+    /// Once at the start of a job, with the printer's device context.
     virtual void OnBeginPrinting(CDC* dc, CPrintInfo* info);
     /// Prints one page; the base calls OnDraw.
     virtual void OnPrint(CDC* dc, CPrintInfo* info);
+    /// Once at the end of a job that began.
     virtual void OnEndPrinting(CDC* dc, CPrintInfo* info);
     /// Shows the print dialog unless the job is a preview or direct; false when cancelled.
     bool DoPreparePrinting(CPrintInfo* info);
 
+    /// Left button pressed at a point in device pixels.
     virtual void OnLButtonDown(std::uint32_t flags, CPoint punkt);
+    /// Left button released.
     virtual void OnLButtonUp(std::uint32_t flags, CPoint punkt);
+    /// Left button double-clicked (no press is delivered for it).
     virtual void OnLButtonDblClk(std::uint32_t flags, CPoint punkt);
+    /// Right button pressed.
     virtual void OnRButtonDown(std::uint32_t flags, CPoint punkt);
+    /// The mouse moved with a button held.
     virtual void OnMouseMove(std::uint32_t flags, CPoint punkt);
     /// A key went down: a virtual-key code (VK_..., 'A'..'Z', '0'..'9').
     virtual void OnKeyDown(std::uint32_t taste, std::uint32_t wiederholungen, std::uint32_t flags);
+    /// A request of the horizontal scroll bar (SB_...); position for SB_THUMBPOSITION and SB_THUMBTRACK.
     virtual void OnHScroll(std::uint32_t code, std::uint32_t position);
+    /// A request of the vertical scroll bar, as OnHScroll.
     virtual void OnVScroll(std::uint32_t code, std::uint32_t position);
+    /// The drawing area got the size cx x cy.
     virtual void OnSize(std::uint32_t typ, std::int32_t cx, std::int32_t cy);
     /// A message posted with PostMessage.
     virtual void OnMessage(std::uint32_t nachricht);
 
     // Framework print commands.
+    /// Command "Drucken": print dialog, then the job.
     void OnFilePrint();
+    /// Prints without dialog to the default printer or the command line's target.
     void OnFilePrintDirect();
+    /// Command "Seitenansicht": the job in Qt's print preview.
     void OnFilePrintPreview();
     /// Runs a whole print job on the printer (the loop over the pages).
     void Drucke(QPrinter& drucker, CPrintInfo& info);
@@ -105,10 +121,13 @@ public:
     void UpdateWindow();
     /// The drawing area in device pixels, (0, 0) at the top left.
     void GetClientRect(CRect* rect) const;
+    /// Sets the range of a scroll bar (SB_HORZ, SB_VERT).
     void SetScrollRange(int leiste, int min, int max, bool neuZeichnen = true);
     /// Sets the thumb; returns the former position.
     int SetScrollPos(int leiste, int position, bool neuZeichnen = true);
+    /// The thumb position of a scroll bar.
     int GetScrollPos(int leiste) const;
+    /// The range of a scroll bar.
     void GetScrollRange(int leiste, int* min, int* max) const;
     /// Gives the view the keyboard focus.
     void SetFocus();

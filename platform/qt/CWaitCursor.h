@@ -5,6 +5,7 @@ namespace korvintal {
 /// Shows the wait cursor while it lives; nested ones stack.
 class CWaitCursor {
 public:
+    /// Shows the wait cursor.
     CWaitCursor();
     ~CWaitCursor();
     CWaitCursor(const CWaitCursor&) = delete;

@@ -55,6 +55,8 @@ public:
     static void LadeQtUebersetzung();
 
     // Start-up steps.
+    /// Start-up steps with nothing to do here: controls and their look come with Qt, and the
+    /// file type is registered by the installed desktop entry.
     void AfxEnableControlContainer() {}
     void Enable3dControlsStatic() {}
     void EnableShellOpen() {}
@@ -71,9 +73,13 @@ public:
     bool ProcessShellCommand(CCommandLineInfo& info);
 
     // Framework commands.
+    /// Command "Neu": a new document of the (first) document type.
     void OnFileNew();
+    /// Command "Öffnen": the open dialog for *.kvt, then OpenDocumentFile.
     void OnFileOpen();
+    /// Command "Druckereinrichtung": page and printer setup of the shared printer.
     void OnFilePrintSetup();
+    /// Command "Beenden": closes the main frame, which asks to save.
     void OnAppExit();
 
     /// Opens a document file, or activates its window when it is already open;
@@ -88,6 +94,7 @@ public:
 
     /// The profile settings; created by LoadStdProfileSettings (or on first use).
     Profileinstellungen& Profil();
+    /// Profile settings, as Profileinstellungen.
     int GetProfileInt(const std::string& abschnitt, const std::string& eintrag, int standard);
     bool WriteProfileInt(const std::string& abschnitt, const std::string& eintrag, int wert);
     std::string GetProfileString(const std::string& abschnitt, const std::string& eintrag,
@@ -99,6 +106,7 @@ public:
     /// The print target of a print-to command line; empty otherwise.
     const std::string& Druckziel() const { return druckziel_; }
 
+    /// The registered document types.
     const std::vector<std::unique_ptr<CMultiDocTemplate>>& Vorlagen() const { return vorlagen_; }
     CRecentFileList* m_pRecentFileList = nullptr;
 

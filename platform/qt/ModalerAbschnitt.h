@@ -6,6 +6,7 @@ namespace korvintal {
 /// passes do not run inside it, also where Qt's own modal state cannot be seen (native dialogs).
 class ModalerAbschnitt {
 public:
+    /// Opens a modal stretch.
     ModalerAbschnitt();
     ~ModalerAbschnitt();
     ModalerAbschnitt(const ModalerAbschnitt&) = delete;

@@ -11,6 +11,7 @@ namespace korvintal {
 /// under the user's configuration folder, keyed by organisation and application.
 class Profileinstellungen {
 public:
+    /// The settings of the organisation and application (QSettings, INI format, user scope).
     Profileinstellungen(const std::string& organisation, const std::string& anwendung);
     ~Profileinstellungen();
     Profileinstellungen(const Profileinstellungen&) = delete;

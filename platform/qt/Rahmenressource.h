@@ -14,7 +14,9 @@ struct Menuepunkt {
     std::uint32_t id = 0;
     std::vector<Menuepunkt> unterpunkte{};
 
+    /// A separator line.
     bool IstTrenner() const { return text.empty(); }
+    /// A popup with items.
     bool IstUntermenue() const { return !unterpunkte.empty(); }
 };
 
