@@ -39,20 +39,6 @@ Stunde NeueProbevorlage() {
     return vorlage;
 }
 
-// The timetable's change history. The store hands it out only as its dependent in the change
-// propagation (the timetable history is one of the two histories that follow it).
-Aenderungsprotokoll<Stunde>* Zeitplanhistorie(Stundenplan* stundenplan) {
-    if (stundenplan == nullptr) {
-        return nullptr;
-    }
-    for (Abhaengigkeit* abhaengig : {stundenplan->Abhaengig1(), stundenplan->Abhaengig2()}) {
-        if (auto* historie = dynamic_cast<Aenderungsprotokoll<Stunde>*>(abhaengig)) {
-            return historie;
-        }
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 SandkastenHeuristik::SandkastenHeuristik() : probevorlage_(NeueProbevorlage()) {}
@@ -330,7 +316,7 @@ void SandkastenHeuristik::Uebernehmen() {
 }
 
 void SandkastenHeuristik::KopiereInPuffer(const Lektion& lektion, std::uint32_t stunden) {
-    Aenderungsprotokoll<Stunde>* protokoll = Zeitplanhistorie(stundenplan_);
+    Aenderungsprotokoll<Stunde>* protokoll = stundenplan_->Protokoll();
     if (stunden == 0 || protokoll == nullptr) {
         return;
     }
@@ -365,7 +351,7 @@ void SandkastenHeuristik::SichereStundenplan() {
         sicherung_.push_back(Gesichert{stunde, stunde.IstGeschuetzt(), stunde.Optionsmarke()});
     });
     protokollsicherung_.reset();
-    if (Aenderungsprotokoll<Stunde>* protokoll = Zeitplanhistorie(stundenplan_)) {
+    if (Aenderungsprotokoll<Stunde>* protokoll = stundenplan_->Protokoll()) {
         protokollsicherung_ = std::make_unique<CArchive>();
         protokoll->Serialize(*protokollsicherung_);
     }
@@ -388,7 +374,7 @@ void SandkastenHeuristik::StelleStundenplanWiederHer() {
             zurueck->SetzeOptionsmarke(gesichert->option);
         }
     }
-    Aenderungsprotokoll<Stunde>* protokoll = Zeitplanhistorie(stundenplan_);
+    Aenderungsprotokoll<Stunde>* protokoll = stundenplan_->Protokoll();
     if (protokollsicherung_ != nullptr && protokoll != nullptr) {
         // Loading a list reverses it; loading what the reversed lists write reverses it back.
         CArchive laden(protokollsicherung_->Daten());

@@ -219,7 +219,6 @@ TEST_P(SandkastenHeuristikLaufTest, ARunPlacesWithoutCollisionsAndBuffersEveryHo
     s.Eintrag({"Mo1", "5a", "MÜL"}, u.deutsch5a);  // an old unprotected entry, replaced by the run
     std::vector<Bild> geschuetzt = Abbild(s.plan.Eintraege());
     std::erase_if(geschuetzt, [](const Bild& b) { return !b.geschuetzt; });
-    const std::vector<Bild> alterPuffer = Abbild(s.historie.Puffer());
 
     SandkastenHeuristik verfahren;
     Varray<Method> liste;
@@ -239,11 +238,9 @@ TEST_P(SandkastenHeuristikLaufTest, ARunPlacesWithoutCollisionsAndBuffersEveryHo
     for (const Bild& bild : geschuetzt) {
         EXPECT_EQ(std::count(danach.begin(), danach.end(), bild), 1);
     }
-    // Every hour of every requirement is placed or buffered, exactly once.
-    std::vector<Bild> neuePuffer = Abbild(s.historie.Puffer());
-    std::erase_if(neuePuffer, [&](const Bild& b) {
-        return std::find(alterPuffer.begin(), alterPuffer.end(), b) != alterPuffer.end();
-    });
+    // Every hour of every requirement is placed or buffered, exactly once. The first pass emptied the
+    // buffer with the rest of the history.
+    const std::vector<Bild> neuePuffer = Abbild(s.historie.Puffer());
     std::map<std::uint32_t, std::uint32_t> geplant, gepuffert;
     std::uint32_t vonHand = 0;
     for (const Bild& bild : danach) bild.vorgabe != 0 ? ++geplant[bild.vorgabe] : ++vonHand;
@@ -259,12 +256,12 @@ TEST_P(SandkastenHeuristikLaufTest, ARunPlacesWithoutCollisionsAndBuffersEveryHo
     EXPECT_EQ(gepuffert[u.sportKlassen5], 1u);
     EXPECT_EQ(geplant[u.deutsch5a], 4u);
 
-    // Every copy is one undoable step; undoing them all leaves the buffer as it was.
+    // Every copy is one undoable step; undoing them all empties the buffer.
     const auto kopien = static_cast<std::uint32_t>(neuePuffer.size());
     ASSERT_LE(kopien, 29u);
     EXPECT_EQ(s.historie.AnzahlRueckgaengig(), kopien);
     for (std::uint32_t i = 0; i < kopien; ++i) s.historie.Rueckgaengig();
-    EXPECT_EQ(Abbild(s.historie.Puffer()), alterPuffer);
+    EXPECT_EQ(s.historie.Puffer().count(), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Saaten, SandkastenHeuristikLaufTest, testing::Values(1u, 7u, 42u, 2024u));
@@ -343,7 +340,6 @@ TEST(SandkastenHeuristikTest, StepsReturnTheCollisionsPlusOneAndStartAfreshEachP
 TEST(SandkastenHeuristikTest, TheQuickPlanningPlansOnePassAndBuffersTheLeftovers) {
     Schule s;
     const Unterricht u(s);
-    const std::uint32_t alterPuffer = s.historie.Puffer().count();
     SandkastenHeuristik schnell(&s.vorgaben, &s.plan);
     ASSERT_TRUE(schnell.PlaneSchnell());
     EXPECT_FALSE(schnell.IstVorbereitet()) << "the working data is released";
@@ -353,7 +349,7 @@ TEST(SandkastenHeuristikTest, TheQuickPlanningPlansOnePassAndBuffersTheLeftovers
         soll += knoten->value.Gesamtanzahl();
     }
     for (const Bild& bild : Abbild(s.plan.Eintraege())) vonHand += bild.vorgabe == 0 ? 1 : 0;
-    EXPECT_EQ(s.plan.Anzahl() - vonHand + s.historie.Puffer().count() - alterPuffer, soll);
+    EXPECT_EQ(s.plan.Anzahl() - vonHand + s.historie.Puffer().count(), soll) << "the old buffer went first";
     EXPECT_EQ(ProVorgabe(s.historie.Puffer()).at(u.sprachen), 1u);
 }
 
