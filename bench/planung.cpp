@@ -7,9 +7,12 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <type_traits>
 #include <vector>
 
 #include "methods/SandkastenHeuristik.h"
+#include "methods/Tabusuche.h"
+#include "methods/TabusucheMitFilter.h"
 #include "platform/core/Zufall.h"
 #include "tests/support/GrosseSchule.h"
 
@@ -64,6 +67,64 @@ void BM_SandkastenHeuristikSchnellplanung(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SandkastenHeuristikSchnellplanung)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+
+// A run of a tabu search with the default numbers (1000, 25, 250), one step per iteration. The
+// counters give the step times in milliseconds (the filter's restart steps apart), the total of
+// unservable demands at the start and of the best placement, and the figures of the timetable after
+// the take-over.
+template <class V>
+void TabuLauf(benchmark::State& state) {
+    using Uhr = std::chrono::steady_clock;
+    const auto millisekunden = [](Uhr::time_point beginn) {
+        return std::chrono::duration<double, std::milli>(Uhr::now() - beginn).count();
+    };
+    SetzeZufallssaat(1);
+    GrosseSchule schule;
+    Plandaten& plan = schule.Plan();
+    V verfahren;
+    verfahren.SetzeZahlen(0, 0, 0);
+    auto beginn = Uhr::now();
+    verfahren.Vorbereiten(&plan.Vorgaben(), &plan.Stundenplanspeicher());
+    state.counters["vorbereiten_ms"] = millisekunden(beginn);
+    state.counters["start"] = static_cast<double>(verfahren.Gesamt());
+    std::vector<double> zeiten, neustarts;
+    std::int32_t aktuell = 0;
+    for (auto _ : state) {
+        beginn = Uhr::now();
+        benchmark::DoNotOptimize(verfahren.Schritt(aktuell, 0));
+        const double ms = millisekunden(beginn);
+        const bool neustart =
+            std::is_same_v<V, TabusucheMitFilter> && (aktuell + 1) % (verfahren.DritteZahl() + 1) == 0;
+        (neustart ? neustarts : zeiten).push_back(ms);
+        ++aktuell;
+    }
+    state.counters["bester"] = static_cast<double>(verfahren.BesterGesamtwert());
+    beginn = Uhr::now();
+    verfahren.Uebernehmen();
+    state.counters["uebernehmen_ms"] = millisekunden(beginn);
+    verfahren.Aufraeumen();
+    std::uint32_t kollisionen = 0, fehlend = 0, luecken = 0, zufriedenheit = 0;
+    plan.Stundenplanspeicher().Bewerte(kollisionen, fehlend, luecken, zufriedenheit);
+    state.counters["median_ms"] = Quantil(zeiten, 0.5);
+    state.counters["p95_ms"] = Quantil(zeiten, 0.95);
+    state.counters["max_ms"] = *std::max_element(zeiten.begin(), zeiten.end());
+    if (!neustarts.empty()) {
+        state.counters["neustart_ms"] = *std::max_element(neustarts.begin(), neustarts.end());
+    }
+    state.counters["stunden"] = schule.Stunden();
+    state.counters["eintraege"] = plan.Stundenplanspeicher().Anzahl();
+    state.counters["kollisionen"] = kollisionen;
+    state.counters["fehlend"] = fehlend;
+    state.counters["luecken"] = luecken;
+}
+
+void BM_TabusucheSchritt(benchmark::State& state) { TabuLauf<Tabusuche>(state); }
+BENCHMARK(BM_TabusucheSchritt)->Iterations(300)->Unit(benchmark::kMillisecond);
+
+// 300 steps include one restart, at step 251.
+void BM_TabusucheMitFilterSchritt(benchmark::State& state) { TabuLauf<TabusucheMitFilter>(state); }
+BENCHMARK(BM_TabusucheMitFilterSchritt)->Iterations(300)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace korvintal
