@@ -104,21 +104,30 @@ void DDX_LBIndex(CDataExchange* dx, std::uint32_t id, int& index) {
 
 void DDV_MinMaxUInt(CDataExchange* dx, std::uint32_t wert, std::uint32_t min, std::uint32_t max) {
     if (!dx->m_bSaveAndValidate || (wert >= min && wert <= max)) return;
-    AfxMessageBox("Bitte eine ganze Zahl zwischen " + std::to_string(min) + " und " + std::to_string(max) + " eingeben.",
+    AfxMessageBox(std::string("Bitte eine ganze Zahl zwischen ")
+                      .append(std::to_string(min))
+                      .append(" und ")
+                      .append(std::to_string(max))
+                      .append(" eingeben."),
                   MB_OK | MB_ICONEXCLAMATION);
     dx->Fail();
 }
 
 void DDV_MinMaxInt(CDataExchange* dx, std::int32_t wert, std::int32_t min, std::int32_t max) {
     if (!dx->m_bSaveAndValidate || (wert >= min && wert <= max)) return;
-    AfxMessageBox("Bitte eine ganze Zahl zwischen " + std::to_string(min) + " und " + std::to_string(max) + " eingeben.",
+    AfxMessageBox(std::string("Bitte eine ganze Zahl zwischen ")
+                      .append(std::to_string(min))
+                      .append(" und ")
+                      .append(std::to_string(max))
+                      .append(" eingeben."),
                   MB_OK | MB_ICONEXCLAMATION);
     dx->Fail();
 }
 
 void DDV_MaxChars(CDataExchange* dx, const std::string& wert, std::uint32_t n) {
     if (!dx->m_bSaveAndValidate || AnzahlZeichen(wert) <= n) return;
-    AfxMessageBox("Bitte höchstens " + std::to_string(n) + " Zeichen eingeben.", MB_OK | MB_ICONEXCLAMATION);
+    AfxMessageBox(std::string("Bitte höchstens ").append(std::to_string(n)).append(" Zeichen eingeben."),
+                  MB_OK | MB_ICONEXCLAMATION);
     dx->Fail();
 }
 

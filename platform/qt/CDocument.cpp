@@ -22,6 +22,15 @@ namespace korvintal {
 
 namespace {
 std::string Anzeigename(const std::string& pfad) { return ZuUtf8(QFileInfo(ZuQString(pfad)).fileName()); }
+
+/// "Die Datei "<pfad>" <rest>"; built by appending (GCC 12 warns wrongly on operator+ chains).
+std::string UeberDatei(const std::string& pfad, const char* rest) {
+    std::string text = "Die Datei \"";
+    text.append(pfad);
+    text.append("\" ");
+    text.append(rest);
+    return text;
+}
 }  // namespace
 
 CDocument::CDocument() {
@@ -46,12 +55,12 @@ void CDocument::Serialize(CArchive&) {}
 bool CDocument::OnOpenDocument(const std::string& pfad) {
     QFile datei(ZuQString(pfad));
     if (!datei.open(QIODevice::ReadOnly)) {
-        AfxMessageBox("Die Datei \"" + pfad + "\" konnte nicht geöffnet werden.", MB_OK | MB_ICONEXCLAMATION);
+        AfxMessageBox(UeberDatei(pfad, "konnte nicht geöffnet werden."), MB_OK | MB_ICONEXCLAMATION);
         return false;
     }
     const QByteArray inhalt = datei.readAll();
     if (datei.error() != QFileDevice::NoError) {
-        AfxMessageBox("Die Datei \"" + pfad + "\" konnte nicht gelesen werden.", MB_OK | MB_ICONEXCLAMATION);
+        AfxMessageBox(UeberDatei(pfad, "konnte nicht gelesen werden."), MB_OK | MB_ICONEXCLAMATION);
         return false;
     }
     datei.close();
@@ -63,7 +72,7 @@ bool CDocument::OnOpenDocument(const std::string& pfad) {
     } catch (...) {
         // The caller discards this document; its half-read contents go with it.
         DeleteContents();
-        AfxMessageBox("Die Datei \"" + pfad + "\" hat ein unerwartetes Format und wurde nicht geöffnet.",
+        AfxMessageBox(UeberDatei(pfad, "hat ein unerwartetes Format und wurde nicht geöffnet."),
                       MB_OK | MB_ICONEXCLAMATION);
         return false;
     }
@@ -72,7 +81,7 @@ bool CDocument::OnOpenDocument(const std::string& pfad) {
 }
 
 bool CDocument::OnSaveDocument(const std::string& pfad) {
-    const std::string meldung = "Die Datei \"" + pfad + "\" konnte nicht gespeichert werden.";
+    const std::string meldung = UeberDatei(pfad, "konnte nicht gespeichert werden.");
     CArchive ar;
     try {
         Serialize(ar);
@@ -113,7 +122,9 @@ void CDocument::OnCloseDocument() {
 
 bool CDocument::SaveModified() {
     if (!IsModified()) return true;
-    switch (AfxMessageBox("Änderungen in \"" + m_strTitle + "\" speichern?", MB_YESNOCANCEL | MB_ICONQUESTION)) {
+    std::string frage = "Änderungen in \"";
+    frage.append(m_strTitle).append("\" speichern?");
+    switch (AfxMessageBox(frage, MB_YESNOCANCEL | MB_ICONQUESTION)) {
         case IDYES: return DoFileSave();
         case IDNO: return true;
         default: return false;
@@ -153,7 +164,7 @@ bool CDocument::DoSave(const std::string& pfad, bool ersetzen) {
             endung = m_pDocTemplate->Dateiendung();
         }
         std::string vorschlag = m_strPathName.empty() ? m_strTitle : m_strPathName;
-        if (m_strPathName.empty() && !endung.empty()) vorschlag += "." + endung;
+        if (m_strPathName.empty() && !endung.empty()) vorschlag.append(".").append(endung);
         CFileDialog dialog(false, endung, vorschlag, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, filter);
         if (dialog.DoModal() != IDOK) return false;
         ziel = dialog.GetPathName();
@@ -201,7 +212,7 @@ void CDocument::UpdateFrameTitles() {
     const std::size_t n = rahmen_.size();
     for (std::size_t i = 0; i < n; ++i) {
         std::string titel = m_strTitle;
-        if (n > 1) titel += ":" + std::to_string(i + 1);
+        if (n > 1) titel.append(":").append(std::to_string(i + 1));
         rahmen_[i]->setWindowTitle(ZuQString(titel));
     }
     if (CWinApp* app = AfxGetApp(); app != nullptr && app->m_pMainWnd != nullptr) app->m_pMainWnd->AktualisiereTitel();

@@ -38,10 +38,11 @@ std::string CFileDialog::QtFilter(const std::string& filter) {
         std::string beschreibung = filter.substr(pos, a - pos);
         const std::string muster = filter.substr(a + 1, b - a - 1);
         // Qt reads the patterns from the parentheses; the description must end with them.
-        const std::string klammer = "(" + muster + ")";
+        std::string klammer = "(";
+        klammer.append(muster).append(")");
         if (beschreibung.size() < klammer.size() ||
             beschreibung.compare(beschreibung.size() - klammer.size(), klammer.size(), klammer) != 0)
-            beschreibung += " " + klammer;
+            beschreibung.append(" ").append(klammer);
         if (!ergebnis.empty()) ergebnis += ";;";
         ergebnis += beschreibung;
         pos = b + 1;

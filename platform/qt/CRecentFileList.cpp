@@ -12,7 +12,7 @@ namespace korvintal {
 namespace {
 const std::string kAbschnitt = "Recent File List";
 
-std::string Eintragsname(std::uint32_t i) { return "File" + std::to_string(i + 1); }
+std::string Eintragsname(std::uint32_t i) { return std::string("File").append(std::to_string(i + 1)); }
 }  // namespace
 
 CRecentFileList::CRecentFileList(Profileinstellungen& profil, std::uint32_t groesse)
