@@ -89,6 +89,20 @@ TEST(CMDIFrameWnd, TheMenuFollowsTheActiveWindowAndTheRecentFiles) {
     EXPECT_EQ(titel(), QStringList{QStringLiteral("&Datei")});
 }
 
+TEST(CMDIFrameWnd, IdlePassesKeepTheCommandStatesUpToDate) {
+    TestAnwendung app;
+    auto* dokument = static_cast<ZahlenDokument*>(app.Vorlage().OpenDocumentFile({}));
+    bool moeglich = true;
+    dokument->BindeBefehl(ID_EDIT_UNDO, [] {});
+    dokument->BindeBefehlsstatus(ID_EDIT_UNDO, [&](CCmdUI& ui) { ui.Enable(moeglich); });
+    QAction* rueckgaengig = app.m_pMainWnd->Aktion(ID_EDIT_UNDO);
+    app.StarteLeerlauf();
+    EXPECT_TRUE(test::WarteBis([&] { return rueckgaengig->isEnabled(); }));
+    moeglich = false;
+    app.WeckeLeerlauf();
+    EXPECT_TRUE(test::WarteBis([&] { return !rueckgaengig->isEnabled(); }));
+}
+
 TEST(CMDIFrameWnd, CommandsReachTheActiveViewBeforeTheApplication) {
     TestAnwendung app;
     int beiAnwendung = 0;

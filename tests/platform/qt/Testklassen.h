@@ -23,6 +23,7 @@ public:
     std::vector<std::uint32_t> zahlen;
     bool speichernScheitert = false;
     using CCmdTarget::BindeBefehl;
+    using CCmdTarget::BindeBefehlsstatus;
 
     void DeleteContents() override { zahlen.clear(); }
     void Serialize(CArchive& ar) override {
