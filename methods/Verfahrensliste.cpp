@@ -2,6 +2,7 @@
 
 #include <cassert>
 
+#include "methods/Handelssimulation.h"
 #include "methods/SandkastenHeuristik.h"
 #include "methods/Tabusuche.h"
 #include "methods/TabusucheMitFilter.h"
@@ -15,6 +16,7 @@ namespace {
 // even though nothing else refers to it. Each method adds its line as it comes.
 void MeldeBekannteVerfahren(Verfahrensregister& register_) {
     register_.Melde("Sandkasten-Heuristik", &ErzeugeVerfahren<SandkastenHeuristik>);
+    register_.Melde("Handelssimulation", &ErzeugeVerfahren<Handelssimulation>);
     register_.Melde("Tabusuche", &ErzeugeVerfahren<Tabusuche>);
     register_.Melde("Tabusuche mit Filter", &ErzeugeVerfahren<TabusucheMitFilter>);
 }
