@@ -56,7 +56,6 @@ void Tabusuche::Vorbereiten(Gruppenstruktur* vorgaben, Stundenplan* stundenplan)
     LegeArbeitsdatenAn(vorgaben_->Anzahl(), mengen_->AnzahlZeiteinheiten(), mengen_->AnzahlObjektsets());
     NimmSlotsAuf();
     NimmLektionenAuf(*vorgaben_);
-    vorbereitet_ = true;
     NimmEintraegeAuf();
 
     // The random start: every hour beyond those the timetable already holds.
@@ -79,6 +78,7 @@ void Tabusuche::Vorbereiten(Gruppenstruktur* vorgaben, Stundenplan* stundenplan)
     phase_ = 1;
     phasenbestes_ = INT32_MAX;
     zaehler_ = static_cast<std::int64_t>(ErsteZahl()) + 1;
+    vorbereitet_ = true;
 }
 
 void Tabusuche::LegeArbeitsdatenAn(u32 l, u32 t, u32 o) {
@@ -353,77 +353,6 @@ void Tabusuche::Aufraeumen() {
     vorgaben_ = nullptr;
     stundenplan_ = nullptr;
     mengen_ = nullptr;
-}
-
-// ---- the slot check ----
-
-void Tabusuche::Probe(u32 l) {
-    Stunde& eintrag = probeeintraege_[l];
-    eintrag.SetzeKonfliktmarken(0);
-    probe_.Add(&eintrag);
-    probelektionen_.push_back(l);
-}
-
-u32 Tabusuche::Zaehle() {
-    std::fill(marken_.begin(), marken_.end(), std::int16_t{0});
-    return stundenplan_->ZaehleUnbesetzbare(nullptr, &probe_, &marken_);
-}
-
-void Tabusuche::PruefeSlot(u32 t) {
-    probe_.SetCount(0);
-    probelektionen_.clear();
-    for (u32 l = 0; l < AnzahlLektionen(); ++l) {
-        if ((*aktuell_)(l, t) != 0) {
-            (*aktuell_)(l, t) = 1;
-            Probe(l);
-        }
-    }
-    kosten_[t] = Zaehle();
-    for (u32 o = 0; o < anzahlObjekte_; ++o) {
-        (*belegt_)(o, t) = marken_[o];
-    }
-    for (u32 i = 0; i < probelektionen_.size(); ++i) {
-        const std::uint32_t m = probe_[i]->Konfliktmarken();
-        short& zelle = (*aktuell_)(probelektionen_[i], t);
-        zelle = static_cast<short>(std::min<std::uint32_t>(1 + m, SHRT_MAX));
-    }
-}
-
-void Tabusuche::ZaehleTageNeu() {
-    Matrix<std::uint32_t>& tage = *tageszahlen_;
-    for (u32 d = 0; d < tage.rows(); ++d) {
-        for (u32 l = 0; l < tage.cols(); ++l) {
-            tage(d, l) = 0;
-        }
-    }
-    for (u32 l = 0; l < AnzahlLektionen(); ++l) {
-        for (u32 t = 0; t < AnzahlSlots(); ++t) {
-            if ((*aktuell_)(l, t) != 0) {
-                ++tage(slots_[t].tag, l);
-            }
-        }
-    }
-}
-
-void Tabusuche::BewerteNeu() {
-    ZaehleTageNeu();
-    gesamt_ = 0;
-    for (u32 t = 0; t < AnzahlSlots(); ++t) {
-        PruefeSlot(t);
-        gesamt_ += kosten_[t];
-    }
-}
-
-void Tabusuche::MerkeFallsBester() {
-    if (gesamt_ >= besterGesamt_) {
-        return;
-    }
-    besterGesamt_ = gesamt_;
-    for (u32 l = 0; l < AnzahlLektionen(); ++l) {
-        for (u32 t = 0; t < AnzahlSlots(); ++t) {
-            (*beste_)(l, t) = (*aktuell_)(l, t);
-        }
-    }
 }
 
 }  // namespace korvintal

@@ -1,5 +1,5 @@
 // One move of the tabu search: choose a slot, score every move of one of its lessons into another
-// slot, apply the best one.
+// slot, apply the best one; and the slot check that every move runs on the slots it changes.
 //
 // The scores are 32-bit values that may wrap round, compared as unsigned or as signed numbers by
 // rule. They are computed in 64 bits and cut down to 32 bits only where they are compared, which
@@ -226,6 +226,77 @@ i64 Tabusuche::Lueckenterme(u32 t, const VFarray<std::int16_t>& marken, bool mar
         }
     }
     return summe;
+}
+
+// ---- the slot check ----
+
+void Tabusuche::Probe(u32 l) {
+    Stunde& eintrag = probeeintraege_[l];
+    eintrag.SetzeKonfliktmarken(0);
+    probe_.Add(&eintrag);
+    probelektionen_.push_back(l);
+}
+
+u32 Tabusuche::Zaehle() {
+    std::fill(marken_.begin(), marken_.end(), std::int16_t{0});
+    return stundenplan_->ZaehleUnbesetzbare(nullptr, &probe_, &marken_);
+}
+
+void Tabusuche::PruefeSlot(u32 t) {
+    probe_.SetCount(0);
+    probelektionen_.clear();
+    for (u32 l = 0; l < AnzahlLektionen(); ++l) {
+        if ((*aktuell_)(l, t) != 0) {
+            (*aktuell_)(l, t) = 1;
+            Probe(l);
+        }
+    }
+    kosten_[t] = Zaehle();
+    for (u32 o = 0; o < anzahlObjekte_; ++o) {
+        (*belegt_)(o, t) = marken_[o];
+    }
+    for (u32 i = 0; i < probelektionen_.size(); ++i) {
+        const std::uint32_t m = probe_[i]->Konfliktmarken();
+        short& zelle = (*aktuell_)(probelektionen_[i], t);
+        zelle = static_cast<short>(std::min<std::uint32_t>(1 + m, SHRT_MAX));
+    }
+}
+
+void Tabusuche::ZaehleTageNeu() {
+    Matrix<std::uint32_t>& tage = *tageszahlen_;
+    for (u32 d = 0; d < tage.rows(); ++d) {
+        for (u32 l = 0; l < tage.cols(); ++l) {
+            tage(d, l) = 0;
+        }
+    }
+    for (u32 l = 0; l < AnzahlLektionen(); ++l) {
+        for (u32 t = 0; t < AnzahlSlots(); ++t) {
+            if ((*aktuell_)(l, t) != 0) {
+                ++tage(slots_[t].tag, l);
+            }
+        }
+    }
+}
+
+void Tabusuche::BewerteNeu() {
+    ZaehleTageNeu();
+    gesamt_ = 0;
+    for (u32 t = 0; t < AnzahlSlots(); ++t) {
+        PruefeSlot(t);
+        gesamt_ += kosten_[t];
+    }
+}
+
+void Tabusuche::MerkeFallsBester() {
+    if (gesamt_ >= besterGesamt_) {
+        return;
+    }
+    besterGesamt_ = gesamt_;
+    for (u32 l = 0; l < AnzahlLektionen(); ++l) {
+        for (u32 t = 0; t < AnzahlSlots(); ++t) {
+            (*beste_)(l, t) = (*aktuell_)(l, t);
+        }
+    }
 }
 
 }  // namespace korvintal

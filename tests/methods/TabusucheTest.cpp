@@ -230,7 +230,9 @@ TEST(TabusucheTest, DegeneratePlansRunWithoutHarm) {
         const std::uint32_t bleibt = s.Eintrag({"Mo2", "5a"}, 0, true).Id();
         Tabusuche verfahren;
         verfahren.Vorbereiten(&s.vorgaben, &s.plan);
+        const std::uint32_t uhr = verfahren.Tabus().Uhr();
         for (int schritt = 0; schritt < 5; ++schritt) EXPECT_EQ(verfahren.Schritt(schritt, 5), 1);
+        EXPECT_EQ(verfahren.Tabus().Uhr(), uhr) << "a step that chose no slot leaves the clock";
         verfahren.Uebernehmen();
         verfahren.Aufraeumen();
         EXPECT_EQ(s.plan.Anzahl(), 1u);
