@@ -1,4 +1,6 @@
-// Maximum-weight assignment on square matrices of the sizes the planning methods meet per slot.
+// Maximum-weight assignment on square matrices of 50 to 400 rows, around the size of a large school's
+// slot (one row and one column per single object). The running time should stay cubic: about 8x per
+// doubling of n, and the fitted O(N^3) with a small RMS.
 
 #include <benchmark/benchmark.h>
 
@@ -34,7 +36,8 @@ void BM_BerechneZuordnung(benchmark::State& state) {
     }
     state.SetComplexityN(n);
 }
-BENCHMARK(BM_BerechneZuordnung)->Arg(10)->Arg(30)->Arg(60)->Complexity();
+BENCHMARK(BM_BerechneZuordnung)
+    ->Arg(50)->Arg(100)->Arg(200)->Arg(400)->Unit(benchmark::kMicrosecond)->Complexity();
 
 // Weights 0 .. 3, as with pair ratings: many equal sums and many potential updates.
 void BM_BerechneZuordnungVieleGleiche(benchmark::State& state) {
@@ -48,7 +51,8 @@ void BM_BerechneZuordnungVieleGleiche(benchmark::State& state) {
     }
     state.SetComplexityN(n);
 }
-BENCHMARK(BM_BerechneZuordnungVieleGleiche)->Arg(10)->Arg(30)->Arg(60)->Complexity();
+BENCHMARK(BM_BerechneZuordnungVieleGleiche)
+    ->Arg(50)->Arg(100)->Arg(200)->Arg(400)->Unit(benchmark::kMicrosecond)->Complexity();
 
 }  // namespace
 }  // namespace korvintal
