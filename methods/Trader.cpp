@@ -6,6 +6,7 @@
 #include <optional>
 #include <utility>
 
+#include "methods/Handelsbesitz.h"
 #include "methods/Handelsmarkt.h"
 #include "methods/Wunsch.h"
 #include "platform/core/Zufall.h"
@@ -19,10 +20,6 @@ namespace {
 // overflow in ordinary runs. Stored values are clamped to their field.
 std::uint32_t AlsFeld(std::int64_t wert) {
     return static_cast<std::uint32_t>(std::clamp<std::int64_t>(wert, 0, std::numeric_limits<std::uint32_t>::max()));
-}
-
-std::int32_t AlsGeld(std::int64_t wert) {
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(wert, 0, std::numeric_limits<std::int32_t>::max()));
 }
 
 }  // namespace
@@ -275,39 +272,15 @@ void Trader::Kaufe(std::uint32_t a, std::uint32_t b, const Handelsmarkt&, std::u
 }
 
 void Trader::Verliere(std::uint32_t a, std::uint32_t b, const Handelsmarkt&) {
-    const std::int32_t i = BesitzIn(a);
-    const std::int32_t k = i != -1 ? besitz_[i].Stelle(b) : -1;
-    if (k == -1) return;  // the owner matrix says otherwise; nothing to give up
-    RStunde& o = besitz_[i];
-    o.ressourcen.erase(o.ressourcen.begin() + k);
-    o.bezahlt.erase(o.bezahlt.begin() + k);
-    o.wert.erase(o.wert.begin() + k);
-    o.geaendert = true;
-    if (o.ressourcen.empty()) besitz_.erase(besitz_.begin() + i);
-    --besitzanzahl_;
-    fehlendVeraltet_ = true;
+    // An item the owner matrix gives this trader but its records do not hold changes nothing.
+    if (GibHandelsgutAuf(besitz_, a, b)) {
+        --besitzanzahl_;
+        fehlendVeraltet_ = true;
+    }
 }
 
 std::int32_t Trader::BerechneNutzen(const Handelsmarkt& markt) {
-    std::int64_t summe = 0;
-    std::uint32_t vollstaendig = 0;
-    for (RStunde& o : besitz_) {
-        if (o.geaendert) {
-            std::int32_t punkte = 0;
-            for (std::uint32_t k = 0; k < o.ressourcen.size(); ++k) {
-                punkte += 3 - markt.Bewertung(markt.Slot(o.slot), markt.Ressource(o.ressourcen[k]));
-                for (std::uint32_t m = k; m < o.ressourcen.size(); ++m) {
-                    punkte += 3 - markt.Bewertung(markt.Ressource(o.ressourcen[k]), markt.Ressource(o.ressourcen[m]));
-                }
-            }
-            o.punkte = punkte;
-            o.geaendert = false;
-        }
-        summe += o.punkte;
-        if (o.ressourcen.size() >= bedarf_.bedarf) ++vollstaendig;
-    }
-    if (vollstaendig < bedarf_.stunden) return 10000;
-    return AlsGeld(summe + 1);
+    return BerechneHandelsnutzen(markt, besitz_, bedarf_.bedarf, bedarf_.stunden);
 }
 
 bool Trader::IstGueltig() const {

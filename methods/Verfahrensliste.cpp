@@ -2,6 +2,7 @@
 
 #include <cassert>
 
+#include "methods/GanzAltesTrading.h"
 #include "methods/Handelssimulation.h"
 #include "methods/SandkastenHeuristik.h"
 #include "methods/Tabusuche.h"
@@ -19,6 +20,7 @@ void MeldeBekannteVerfahren(Verfahrensregister& register_) {
     register_.Melde("Handelssimulation", &ErzeugeVerfahren<Handelssimulation>);
     register_.Melde("Tabusuche", &ErzeugeVerfahren<Tabusuche>);
     register_.Melde("Tabusuche mit Filter", &ErzeugeVerfahren<TabusucheMitFilter>);
+    register_.Melde("Ganz altes Trading", &ErzeugeVerfahren<GanzAltesTrading>);
 }
 
 }  // namespace

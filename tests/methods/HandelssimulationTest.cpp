@@ -220,7 +220,8 @@ TEST_P(HandelLaufTest, ASecondRunWithTheSameSeedComesToTheSameResult) {
 
 INSTANTIATE_TEST_SUITE_P(Saaten, HandelLaufTest,
                          testing::Values(Lauf{"Handelssimulation", 1}, Lauf{"Handelssimulation", 7},
-                                         Lauf{"Handelssimulation", 2024}));
+                                         Lauf{"Handelssimulation", 2024}, Lauf{"Ganz altes Trading", 1},
+                                         Lauf{"Ganz altes Trading", 7}, Lauf{"Ganz altes Trading", 2024}));
 
 }  // namespace
 }  // namespace korvintal
