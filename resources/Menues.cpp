@@ -1,0 +1,111 @@
+#include "resources/Ressourcen.h"
+
+namespace korvintal {
+
+namespace {
+// The place where the framework lists the recently opened files.
+const Menuepunkt kZuletztGeoeffnet{"Zuletzt geöffnete Datei", ID_FILE_MRU_FILE1};
+const Menuepunkt kTrenner{};
+}  // namespace
+
+std::vector<Menuepunkt> Menue128() {
+    return {
+        {"&Datei",
+         0,
+         {{"&Neu\tStrg+N", ID_FILE_NEW},
+          {"Ö&ffnen...\tStrg+O", ID_FILE_OPEN},
+          kTrenner,
+          {"Drucker&einrichtung...", ID_FILE_PRINT_SETUP},
+          kTrenner,
+          kZuletztGeoeffnet,
+          kTrenner,
+          {"&Beenden", ID_APP_EXIT}}},
+        {"&Ansicht", 0, {{"&Symbolleiste", ID_VIEW_TOOLBAR}, {"S&tatusleiste", ID_VIEW_STATUS_BAR}}},
+        {"&?", 0, {{"&Hilfethemen", ID_HELP_FINDER}, kTrenner, {"Inf&o über Korvintal...", ID_APP_ABOUT}}},
+    };
+}
+
+std::vector<Menuepunkt> Menue129() {
+    return {
+        {"&Datei",
+         0,
+         {{"&Neu\tStrg+N", ID_FILE_NEW},
+          {"Ö&ffnen...\tStrg+O", ID_FILE_OPEN},
+          {"&Schließen", ID_FILE_CLOSE},
+          {"S&peichern\tStrg+S", ID_FILE_SAVE},
+          {"Speichern &unter...", ID_FILE_SAVE_AS},
+          kTrenner,
+          {"&Drucken...\tStrg+P", ID_FILE_PRINT},
+          {"Sei&tenansicht", ID_FILE_PRINT_PREVIEW},
+          {"Drucker&einrichtung...", ID_FILE_PRINT_SETUP},
+          kTrenner,
+          {"Importieren", ID_IMPORTIEREN},
+          {"Exportieren", ID_EXPORTIEREN},
+          kTrenner,
+          kZuletztGeoeffnet,
+          kTrenner,
+          {"&Beenden", ID_APP_EXIT}}},
+        {"&Bearbeiten",
+         0,
+         {{"Wiederherstellen", ID_WIEDERHERSTELLEN},
+          {"&Rückgängig\tStrg+Z", ID_EDIT_UNDO},
+          kTrenner,
+          {"Schützen", ID_SCHUETZEN},
+          kTrenner,
+          {"&Ausschneiden\tStrg+X", ID_EDIT_CUT},
+          {"&Kopieren\tStrg+C", ID_EDIT_COPY},
+          {"E&infügen\tStrg+V", ID_EDIT_PASTE},
+          {"Neues Einfügen", ID_NEUES_EINFUEGEN},
+          {"Löschen", ID_LOESCHEN},
+          kTrenner,
+          {"Zwischenablage einblenden", ID_ZWISCHENABLAGE_EINBLENDEN},
+          {"Momentane Qualität anzeigen", ID_MOMENTANE_QUALITAET_ANZEIGEN},
+          {"nächster Widerspruch", ID_NAECHSTER_WIDERSPRUCH}}},
+        {"Stammdaten",
+         0,
+         {{"Objekte editieren", ID_OBJEKTE_EDITIEREN},
+          {"Gruppenstruktur editieren", ID_GRUPPENSTRUKTUR_EDITIEREN},
+          kTrenner,
+          {"Objekttypen definieren", ID_OBJEKTTYPEN_DEFINIEREN},
+          kTrenner,
+          {"Bewertungsfenster", ID_BEWERTUNGSFENSTER},
+          {"Zeitverlauf angeben", ID_ZEITVERLAUF_ANGEBEN}}},
+        {"Planung",
+         0,
+         {{"Zeitslot optimieren", ID_ZEITSLOT_OPTIMIEREN},
+          {"Schnellplanung", ID_SCHNELLPLANUNG},
+          kTrenner,
+          {"Berechnung starten", ID_BERECHNUNG_STARTEN},
+          kTrenner,
+          {"Berechnung unterbrechen", ID_BERECHNUNG_UNTERBRECHEN},
+          {"Berechnung fortsetzen", ID_BERECHNUNG_FORTSETZEN},
+          kTrenner,
+          {"Berechnung beenden", ID_BERECHNUNG_BEENDEN},
+          {"Berechnung abbrechen", ID_BERECHNUNG_ABBRECHEN},
+          kTrenner,
+          {"ALLES Löschen", ID_ALLES_LOESCHEN}}},
+        {"&Ansicht", 0, {{"&Symbolleiste", ID_VIEW_TOOLBAR}, {"S&tatusleiste", ID_VIEW_STATUS_BAR}}},
+        {"&Fenster",
+         0,
+         {{"Ergebnisfenster", ID_ERGEBNISFENSTER},
+          {"Vorgabenfenster", ID_VORGABENFENSTER},
+          kTrenner,
+          {"Neues &Fenster", ID_WINDOW_NEW},
+          {"Darstellung ändern", ID_DARSTELLUNG_AENDERN},
+          {"Ansichten bearbeiten", ID_ANSICHTEN_BEARBEITEN},
+          kTrenner,
+          {"Über&lappend", ID_WINDOW_CASCADE},
+          {"&Nebeneinander", ID_WINDOW_TILE_HORZ},
+          {"&Symbole anordnen", ID_WINDOW_ARRANGE},
+          {"&Teilen", ID_WINDOW_SPLIT}}},
+        {"Optionen", 0, {{"Farbauswahl", ID_FARBAUSWAHL}, {"Schrift", ID_SCHRIFT}}},
+        {"&?",
+         0,
+         {{"&Hilfethemen", ID_HELP_FINDER},
+          kTrenner,
+          {"Inf&o über Korvintal...", ID_APP_ABOUT},
+          {"Info zum Projekt", ID_INFO_ZUM_PROJEKT}}},
+    };
+}
+
+}  // namespace korvintal
