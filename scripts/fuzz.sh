@@ -11,5 +11,12 @@ cmake --build --preset fuzz
 corpus=build/fuzz/corpus/plandatei
 mkdir -p "$corpus" build/fuzz/funde
 cp tests/model/data/*.kvt "$corpus"/
-build/fuzz/fuzz/fuzz_plandatei -max_total_time="$seconds" -max_len=16384 -timeout=10 \
-  -artifact_prefix=build/fuzz/funde/ -print_final_stats=1 "$corpus"
+log=build/fuzz/fuzz_plandatei.log
+# The fuzzer's running output goes to a log; it is shown only when the run fails.
+if ! build/fuzz/fuzz/fuzz_plandatei -max_total_time="$seconds" -max_len=16384 -timeout=10 \
+     -artifact_prefix=build/fuzz/funde/ -print_final_stats=1 "$corpus" >"$log" 2>&1; then
+  tail -n 60 "$log"
+  echo "Der Fuzz-Lauf des Dateiladers ist gescheitert; Funde in build/fuzz/funde/." >&2
+  exit 1
+fi
+grep -E '^(Done|stat::number_of_executed_units)' "$log" || true
