@@ -8,7 +8,9 @@
 
 namespace korvintal {
 
-CKorvintalDoc::CKorvintalDoc() : plan_(std::make_unique<Plandaten>()) { BaueSteuerung(); }
+CKorvintalDoc::CKorvintalDoc() : verfahren_(&Verfahrensliste()), plan_(std::make_unique<Plandaten>()) {
+    BaueSteuerung();
+}
 
 // The driver's destructor ends a run still under way as an abort; it goes before the plan
 // because it points into the plan's stores.
@@ -17,7 +19,13 @@ CKorvintalDoc::~CKorvintalDoc() { steuerung_.reset(); }
 void CKorvintalDoc::BaueSteuerung() {
     steuerung_.reset();
     steuerung_ = std::make_unique<Berechnungssteuerung>(&plan_->Zustand(), &plan_->Vorgaben(),
-                                                        &plan_->Stundenplanspeicher());
+                                                        &plan_->Stundenplanspeicher(), *verfahren_);
+}
+
+void CKorvintalDoc::SetzeVerfahrensliste(const Varray<Method>& liste) {
+    if (BerechnungLaeuft()) return;
+    verfahren_ = &liste;
+    BaueSteuerung();
 }
 
 bool CKorvintalDoc::OnNewDocument() { return CDocument::OnNewDocument(); }

@@ -48,6 +48,10 @@ public:
     /// The calculation driver, read only.
     const Berechnungssteuerung& Steuerung() const { return *steuerung_; }
 
+    /// Builds the driver anew over another method list (tests and embedding); the list must outlive
+    /// the document. Does nothing while this plan's calculation is under way.
+    void SetzeVerfahrensliste(const Varray<Method>& liste);
+
     /// Whether this plan's calculation is under way (driver state 1, 2 or 3).
     bool BerechnungLaeuft() const { return steuerung_->LaeuftBerechnung(); }
 
@@ -81,6 +85,7 @@ public:
 private:
     void BaueSteuerung();
 
+    const Varray<Method>* verfahren_;
     std::unique_ptr<Plandaten> plan_;
     // Declared after the plan, so it goes first: it points into the plan's stores.
     std::unique_ptr<Berechnungssteuerung> steuerung_;
