@@ -10,6 +10,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "methods/GanzAltesTrading.h"
+#include "methods/Handelssimulation.h"
 #include "methods/SandkastenHeuristik.h"
 #include "methods/Tabusuche.h"
 #include "methods/TabusucheMitFilter.h"
@@ -125,6 +127,56 @@ BENCHMARK(BM_TabusucheSchritt)->Iterations(300)->Unit(benchmark::kMillisecond);
 // 300 steps include one restart, at step 251.
 void BM_TabusucheMitFilterSchritt(benchmark::State& state) { TabuLauf<TabusucheMitFilter>(state); }
 BENCHMARK(BM_TabusucheMitFilterSchritt)->Iterations(300)->Unit(benchmark::kMillisecond);
+
+// A run of a trading method over gesamt = 60 steps, one step per iteration, so that the run passes
+// through all its phases: items at the reserve price, then free; the positions filled by matching,
+// then in the last fifth by assignment. The counters give the step times in milliseconds, the
+// preparation and the take-over, and the figures of the timetable after the take-over.
+template <class V>
+void HandelsLauf(benchmark::State& state) {
+    using Uhr = std::chrono::steady_clock;
+    const auto millisekunden = [](Uhr::time_point beginn) {
+        return std::chrono::duration<double, std::milli>(Uhr::now() - beginn).count();
+    };
+    constexpr std::int32_t kGesamt = 60;
+    SetzeZufallssaat(1);
+    GrosseSchule schule;
+    Plandaten& plan = schule.Plan();
+    V verfahren;
+    auto beginn = Uhr::now();
+    verfahren.Vorbereiten(&plan.Vorgaben(), &plan.Stundenplanspeicher());
+    state.counters["vorbereiten_ms"] = millisekunden(beginn);
+    std::vector<double> zeiten;
+    std::int32_t aktuell = 0, wert = 0;
+    for (auto _ : state) {
+        beginn = Uhr::now();
+        wert = verfahren.Schritt(aktuell++, kGesamt);
+        benchmark::DoNotOptimize(wert);
+        zeiten.push_back(millisekunden(beginn));
+    }
+    state.counters["nutzen"] = wert;
+    beginn = Uhr::now();
+    verfahren.Uebernehmen();
+    state.counters["uebernehmen_ms"] = millisekunden(beginn);
+    verfahren.Aufraeumen();
+    std::uint32_t kollisionen = 0, fehlend = 0, luecken = 0, zufriedenheit = 0;
+    plan.Stundenplanspeicher().Bewerte(kollisionen, fehlend, luecken, zufriedenheit);
+    state.counters["median_ms"] = Quantil(zeiten, 0.5);
+    state.counters["p95_ms"] = Quantil(zeiten, 0.95);
+    state.counters["max_ms"] = *std::max_element(zeiten.begin(), zeiten.end());
+    state.counters["stunden"] = schule.Stunden();
+    state.counters["eintraege"] = plan.Stundenplanspeicher().Anzahl();
+    state.counters["kollisionen"] = kollisionen;
+    state.counters["fehlend"] = fehlend;
+    state.counters["luecken"] = luecken;
+    state.counters["puffer"] = plan.Stundenprotokoll().Puffer().count();
+}
+
+void BM_HandelssimulationSchritt(benchmark::State& state) { HandelsLauf<Handelssimulation>(state); }
+BENCHMARK(BM_HandelssimulationSchritt)->Iterations(60)->Unit(benchmark::kMillisecond);
+
+void BM_GanzAltesTradingSchritt(benchmark::State& state) { HandelsLauf<GanzAltesTrading>(state); }
+BENCHMARK(BM_GanzAltesTradingSchritt)->Iterations(60)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace korvintal

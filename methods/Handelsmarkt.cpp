@@ -62,6 +62,7 @@ bool Handelsmarkt::Baue(Gruppenstruktur* vorgaben, Stundenplan* stundenplan, boo
         hoechstgebot_.assign(zellen, 0);
     }
     bieter_.assign(nB_, {});
+    bieterIndexiert_ = false;
     return true;
 }
 
@@ -74,6 +75,40 @@ void Handelsmarkt::GibFrei() {
     preis_.clear();
     hoechstgebot_.clear();
     bieter_.clear();
+    bieterIndexiert_ = false;
+    stellenJeRessource_.clear();
+    stellenJeHaendler_.clear();
+}
+
+void Handelsmarkt::IndexiereBieter() {
+    stellenJeRessource_.assign(nB_, {});
+    stellenJeHaendler_.clear();
+    for (std::uint32_t b = 0; b < nB_; ++b) {
+        for (std::uint32_t k = 0; k < bieter_[b].size(); ++k) {
+            const std::uint32_t t = bieter_[b][k];
+            stellenJeRessource_[b].push_back({t, k});
+            if (t >= stellenJeHaendler_.size()) stellenJeHaendler_.resize(t + 1);
+            stellenJeHaendler_[t].push_back({b, k});
+        }
+        std::stable_sort(stellenJeRessource_[b].begin(), stellenJeRessource_[b].end(),
+                         [](const Bieterstelle& x, const Bieterstelle& y) { return x.wer < y.wer; });
+    }
+    bieterIndexiert_ = true;
+}
+
+std::pair<const Handelsmarkt::Bieterstelle*, const Handelsmarkt::Bieterstelle*> Handelsmarkt::Stellen(std::uint32_t b,
+                                                                                                     std::uint32_t t) {
+    if (!bieterIndexiert_) IndexiereBieter();
+    const std::vector<Bieterstelle>& stellen = stellenJeRessource_[b];
+    const auto [von, bis] = std::equal_range(stellen.begin(), stellen.end(), Bieterstelle{t, 0},
+                                             [](const Bieterstelle& x, const Bieterstelle& y) { return x.wer < y.wer; });
+    return {stellen.data() + (von - stellen.begin()), stellen.data() + (bis - stellen.begin())};
+}
+
+const std::vector<Handelsmarkt::Bieterstelle>& Handelsmarkt::StellenVon(std::uint32_t t) {
+    static const std::vector<Bieterstelle> keine;
+    if (!bieterIndexiert_) IndexiereBieter();
+    return t < stellenJeHaendler_.size() ? stellenJeHaendler_[t] : keine;
 }
 
 std::int32_t Handelsmarkt::Bewertung(const Set* x, const Set* y) const {

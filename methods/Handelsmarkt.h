@@ -3,6 +3,7 @@
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace korvintal {
@@ -67,9 +68,25 @@ public:
 
     /// The traders that may bid for the items of resource b, in increasing index, once per member
     /// of theirs that contains b.
-    std::vector<std::uint32_t>& Bieter(std::uint32_t b) { return bieter_[b]; }
+    std::vector<std::uint32_t>& Bieter(std::uint32_t b) {
+        bieterIndexiert_ = false;
+        return bieter_[b];
+    }
     /// The bidder list, read only.
     const std::vector<std::uint32_t>& Bieter(std::uint32_t b) const { return bieter_[b]; }
+
+    /// One place of a bidder list: the resource or trader it belongs to, and its position k.
+    struct Bieterstelle {
+        std::uint32_t wer = 0;  ///< in a resource's index the trader, in a trader's index the resource
+        std::uint32_t k = 0;    ///< the position in the resource's bidder list
+    };
+
+    /// The positions of trader t in the bidder list of b, ascending; the index is rebuilt after a
+    /// bidder list was changed.
+    std::pair<const Bieterstelle*, const Bieterstelle*> Stellen(std::uint32_t b, std::uint32_t t);
+
+    /// Every place of trader t in all bidder lists, by resource, then position.
+    const std::vector<Bieterstelle>& StellenVon(std::uint32_t t);
 
     /// The effective rating of set x towards set y, -3 ("auf jeden Fall") to +3 ("niemals").
     std::int32_t Bewertung(const Set* x, const Set* y) const;
@@ -100,6 +117,10 @@ private:
     std::vector<std::uint32_t> preis_;
     std::vector<std::uint32_t> hoechstgebot_;
     std::vector<std::vector<std::uint32_t>> bieter_;
+    void IndexiereBieter();
+    bool bieterIndexiert_ = false;
+    std::vector<std::vector<Bieterstelle>> stellenJeRessource_;  // per resource: (trader, k) by trader, k
+    std::vector<std::vector<Bieterstelle>> stellenJeHaendler_;   // per trader: (resource, k) by resource, k
 };
 
 }  // namespace korvintal

@@ -31,6 +31,16 @@ struct Skripthaendler {
     }
     void Verliere(std::uint32_t a, std::uint32_t b, const Handelsmarkt&) { verluste.push_back({a, b}); }
     std::int32_t Geld() const { return geld; }
+    /// Every item with a scripted bid counts as wished.
+    struct Wunsch {
+        std::uint32_t slot;
+        std::vector<std::uint32_t> ressourcen;
+    };
+    std::vector<Wunsch> Wuensche() const {
+        std::vector<Wunsch> wuensche;
+        for (const auto& [gut, gebot] : gebote) wuensche.push_back({gut.first, {gut.second}});
+        return wuensche;
+    }
     void SetzeGeld(std::int32_t g) { geld = g; }
 };
 
