@@ -127,6 +127,30 @@ TEST(GanzAltesTradingTest, ABidForAnItemAnotherTraderHoldsIsAtLeastItsAskingPric
     verfahren.Aufraeumen();
 }
 
+TEST(GanzAltesTradingTest, MoneyTimesAPriceOfAMillionDoesNotWrap) {
+    Handelsschule s;
+    s.LeereVorgabenUndPlan();
+    s.Vorgabe({{"5a", 1}, {"SCH", 1}}, 1);
+    s.Vorgabe({{"5a", 1}, {"SCH", 1}}, 1);
+    GanzAltesTrading verfahren;
+    verfahren.Vorbereiten(&s.vorgaben, &s.stundenplan);
+    Handelsmarkt& m = verfahren.Markt();
+    const std::uint32_t b = s.schule.Menge("5a").Laufnummer();
+    for (std::uint32_t a = 0; a < m.NA(); ++a) {
+        verfahren.Haendler()[1].Kaufe(a, b, m, 1000000, 1000000);
+        m.Besitzer(a, b) = 1;
+        m.Preis(a, b) = 1000000;
+    }
+    TraderIV& t = verfahren.Haendler()[0];
+    t.SetzeGeld(3000000);
+    ZufallsSkript nullen(std::vector<int>(100, 0));
+    t.Plane(m, 1, 10);
+    ASSERT_EQ(t.Wuensche().size(), 1u);
+    // 3000000 x 1000000 / (1000000 x 2), where 32 bits would have wrapped the product.
+    EXPECT_EQ(t.Wuensche()[0].bezahlt[0], 1500000u);
+    verfahren.Aufraeumen();
+}
+
 TEST(GanzAltesTradingTest, TheTakeOverKeepsTheBoughtResourcesAndEmptiesTheHistoryFirst) {
     Handelsschule s;
     s.LeereVorgabenUndPlan();

@@ -142,6 +142,20 @@ TEST(TraderTest, TheBidIsZeroForAnItemOutsideItsWishesAndNeverAboveItsMoney) {
     EXPECT_EQ(keine.Uebrig(), 1u);
 }
 
+TEST(TraderTest, ValueTimesBudgetOfALargeBudgetDoesNotWrap) {
+    Markt markt({{"5a", 1}, {"Große Räume", 1}});
+    markt.t().SetzeGeld(1000000);
+    ZufallsSkript nullen(std::vector<int>(100, 0));
+    markt.t().Plane(markt.m(), 0, 10);
+    ASSERT_EQ(markt.t().Wuensche().size(), 1u);
+    const RStunde& w = markt.t().Wuensche()[0];
+    ASSERT_EQ(w.ressourcen.size(), 2u);
+    // value x budget / sum x demand / missing, with value x budget far beyond 32 bits.
+    const std::int64_t erwartet = std::int64_t{w.wert[1]} * 1000000 / w.summe * 2 / 2;
+    ASSERT_GT(std::int64_t{w.wert[1]} * 1000000, std::int64_t{1} << 32);
+    EXPECT_EQ(markt.t().Bewerte(w.slot, w.ressourcen[1], markt.m()), static_cast<std::uint32_t>(erwartet));
+}
+
 TEST(TraderTest, BuyingMakesARecordPerSlotAndLosingTheLastItemRemovesIt) {
     Markt markt({{"5a", 1}, {"SCH", 1}}, 2);
     markt.t().SetzeFaktor(2000);

@@ -107,5 +107,17 @@ TEST_F(Auktion, TheOwnerIsNotAskedAndIsPaidWhenOutbid) {
     EXPECT_EQ(markt.Besitzer(0, 0), 0);
 }
 
+TEST_F(Auktion, ATraderTwiceInTheBidderListBidsTwiceAndOneWithoutMoneyIsAskedEvenWithoutAWish) {
+    markt.Bieter(0) = {0, 0, 1};
+    haendler[0].gebote[{0, 0}] = 300;
+    haendler[1].geld = 0;
+    Runde(100);
+    EXPECT_EQ(std::count(haendler[0].gefragt.begin(), haendler[0].gefragt.end(), std::make_pair(0u, 0u)), 2);
+    // Every item of its bidder list: the 12 slots of resource 0.
+    EXPECT_EQ(haendler[1].gefragt.size(), 12u);
+    ASSERT_EQ(haendler[0].kaeufe.size(), 1u);
+    EXPECT_EQ(haendler[0].kaeufe[0][2], 300u) << "its second bid is the second highest";
+}
+
 }  // namespace
 }  // namespace korvintal
