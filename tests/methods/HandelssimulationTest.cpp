@@ -4,10 +4,15 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <map>
 #include <tuple>
 #include <vector>
 
+#include "methods/Protokolldatei.h"
 #include "model/Aenderungsprotokoll.h"
 #include "model/Gruppe.h"
 #include "model/Stunde.h"
@@ -158,6 +163,29 @@ TEST(HandelssimulationTest, LessonsThatProtectedEntriesPlaceAreNotPlannedAgain) 
     h.Vorbereiten(&s.vorgaben, &s.stundenplan);
     EXPECT_EQ(h.Haendler()[0].Bedarf().stunden, 2u);
     h.Aufraeumen();
+}
+
+TEST(HandelssimulationTest, EveryStepLogsItsResultAndAStepWithoutItemsLogsNothing) {
+    const auto pfad = std::filesystem::path(::testing::TempDir()) / "HandelssimulationProtokoll.txt";
+    std::filesystem::remove(pfad);
+    Protokolldatei protokoll;
+    ASSERT_TRUE(protokoll.Oeffne(pfad.string()));
+    Handelsschule s;
+    s.LeereVorgabenUndPlan();
+    s.Vorgabe({{"5a", 1}, {"SCH", 1}}, 2);
+    Handelssimulation h;
+    h.SetzeProtokoll(&protokoll);
+    h.Vorbereiten(&s.vorgaben, &s.stundenplan);
+    const std::int32_t erster = h.Schritt(0, 10);
+    const std::int32_t zweiter = h.Schritt(1, 10);
+    Plandaten leer;
+    h.Vorbereiten(&leer.Vorgaben(), &leer.Stundenplanspeicher());
+    h.Schritt(2, 10);
+    h.Aufraeumen();
+    protokoll.Schliesse();
+    std::ifstream datei(pfad, std::ios::binary);
+    const std::string inhalt{std::istreambuf_iterator<char>(datei), std::istreambuf_iterator<char>()};
+    EXPECT_EQ(inhalt, std::to_string(erster) + "\r\n" + std::to_string(zweiter) + "\r\n");
 }
 
 /// Per requirement: entries the run wrote, copies it buffered, lessons it had to place.
