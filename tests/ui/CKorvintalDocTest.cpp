@@ -4,6 +4,7 @@
 
 #include <QMdiArea>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -122,6 +123,21 @@ TEST_F(PlanDatei, SavingWritesAFileThatLoadsBack) {
     EXPECT_EQ(neu->GetTitle(), "neu.kvt");
     EXPECT_FALSE(neu->IstGeaendert());
     EXPECT_NE(LadePlan(ziel), nullptr);
+}
+
+TEST_F(PlanDatei, TheExampleSchoolOpensWithItsRequirementsAndAPlannedWeek) {
+    const std::string beispiel =
+        (std::filesystem::path(__FILE__).parent_path() / "../../examples/Beispielschule.kvt").lexically_normal();
+    MeldungenFuerTests meldungen;
+    auto* d = dynamic_cast<CKorvintalDoc*>(programm.App().OpenDocumentFile(beispiel));
+    ASSERT_NE(d, nullptr) << (meldungen.Texte().empty() ? "" : meldungen.Texte()[0]);
+    EXPECT_EQ(d->GetTitle(), "Beispielschule.kvt");
+    EXPECT_EQ(d->Plan().Vorgaben().Anzahl(), 60u);
+    EXPECT_EQ(d->Plan().Stundenplanspeicher().Anzahl(), 144u);
+    std::uint32_t kollisionen = 0, fehlend = 0, luecken = 0, zufriedenheit = 0;
+    d->Plan().Stundenplanspeicher().Bewerte(kollisionen, fehlend, luecken, zufriedenheit);
+    EXPECT_EQ(kollisionen, 0u);
+    EXPECT_EQ(fehlend, 0u);
 }
 
 /// A method whose steps never end the run.

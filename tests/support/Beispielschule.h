@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+
+#include "model/Plandaten.h"
+
+namespace korvintal {
+
+/// The example school that ships with the program, made through the plan's own operations: six
+/// classes (5a .. 7b), twelve teachers who teach two subjects each, ten subjects, eight rooms
+/// (class rooms R101 .. R106 in the group "Klassenräume", the lab PHY and the gym TH), and a week
+/// of five days with six lessons each ("Mo1" .. "Fr6") with small breaks after the second and
+/// fourth lesson. Each class has ten requirements {class, subject, teacher, room or room group},
+/// 24 lessons a week, 60 requirements in all; the teacher of a subject is the qualified one with
+/// the fewest lessons so far, so that the plan is the same in every run.
+class Beispielschule {
+public:
+    Beispielschule();
+    ~Beispielschule();
+
+    Beispielschule(const Beispielschule&) = delete;
+    Beispielschule& operator=(const Beispielschule&) = delete;
+
+    /// The plan holding the school.
+    Plandaten& Plan() { return plan_; }
+
+    /// The lessons of all requirements.
+    std::uint32_t Stunden() const { return stunden_; }
+
+private:
+    Plandaten plan_;
+    std::uint32_t stunden_ = 0;
+};
+
+}  // namespace korvintal
