@@ -93,6 +93,32 @@ TEST(TraderTest, APlanningCallAddsOneWishUntilThereIsOnePerLessonThenOnlySwaps) 
     EXPECT_EQ(std::unique(slots.begin(), slots.end()), slots.end()) << "one wish per slot";
 }
 
+TEST(TraderTest, AWishIsNeverGivenUpTwiceForTheSameSlot) {
+    Markt markt({{"5a", 1}, {"SCH", 1}}, 1);
+    const auto plane = [&](std::vector<int> zufall) {
+        ZufallsSkript skript(zufall);
+        markt.t().Plane(markt.m(), 0, 10);
+        return skript.Uebrig();
+    };
+    const auto slot = [&] { return markt.t().Wuensche().at(0).slot; };
+    std::vector<int> nullen(12, 0);
+    plane(nullen);
+    EXPECT_EQ(slot(), 0u);
+    std::vector<int> fuenf = nullen;
+    fuenf[5] = 11;  // slot 5 scores best: the wish for slot 0 goes for it
+    plane(fuenf);
+    EXPECT_EQ(slot(), 5u);
+    EXPECT_EQ(markt.t().Marke(0, 5) & 1, 1);
+    std::vector<int> null = nullen;
+    null[0] = 11;  // and back
+    plane(null);
+    EXPECT_EQ(slot(), 0u);
+    EXPECT_EQ(markt.t().Marke(5, 0) & 1, 1);
+    // Slot 5 is no longer a candidate at all: it draws no number, and the wish stays.
+    EXPECT_EQ(plane(std::vector<int>(12, 0)), 1u);
+    EXPECT_EQ(slot(), 0u);
+}
+
 struct Faktorfall {
     bool fehlend;          // the trader misses items (it has no wish yet)
     bool gekauft;          // bought since the last planning call
