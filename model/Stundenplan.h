@@ -18,6 +18,7 @@ class Aenderungsprotokoll;
 
 class Aenderungszustand;
 class CArchive;
+class Gruppe;
 class Mengentabelle;
 class Set;
 
@@ -122,6 +123,11 @@ private:
     // loop of the planning methods, allocates nothing once they have grown.
     struct Zeitslotdaten {
         std::vector<Stunde*> genommen;
+        // Per taken entry: its requirement (null: made by hand) and where its rows start in
+        // zeilenplan, the qualifying members with their counts in member order.
+        std::vector<Gruppe*> vorgaben;
+        std::vector<std::uint32_t> planAnfang;
+        std::vector<std::pair<Set*, std::uint32_t>> zeilenplan;
         std::vector<std::uint32_t> vorpaarung;
         std::vector<std::uint8_t> spalteBelegt;
         std::vector<Stunde*> besitzer;
@@ -131,15 +137,38 @@ private:
         std::vector<std::int32_t> bewertungen;
         VFarray<Set*> elemente;
         std::vector<std::pair<Stunde*, std::uint32_t>> ueberschuss;
+        // The candidate columns of every set met in the current round, by list position: the round
+        // that collected them and their range in kandidaten. A round lasts while the sets stay as
+        // they are (one call, or all slot checks of Pruefe).
+        std::vector<std::uint32_t> kandidatenRunde;
+        std::vector<std::pair<std::uint32_t, std::uint32_t>> kandidatenBereich;
+        std::vector<Set*> kandidaten;
+        std::uint32_t runde = 0;
+    };
+
+    // Working arrays of Pruefe, reused likewise.
+    struct Pruefdaten {
+        std::vector<Set*> mitglieder;  // the members of one entry, null for what names no set
+        // The owner of each pair of a time unit (by running number) and a set (by list position),
+        // valid where its stamp is the current call's.
+        std::vector<std::uint32_t> paarStempel;
+        std::vector<Stunde*> paarBesitzer;
+        std::uint32_t stempel = 0;
+        std::vector<std::vector<Stunde*>> proSlot;  // the entries each time unit takes, in list order
     };
 
     void SammleKandidaten(Set* set, VFarray<Set*>& kandidaten, std::uint32_t objektsets);
+    void BeginneKandidatenrunde();
+    std::pair<Set* const*, std::uint32_t> Kandidaten(Set* set, std::uint32_t objektsets);
+    bool BearbeiteZeitslot(const Set* slot, bool anwenden, bool option, const VFarray<Stunde*>* zusatz,
+                           std::uint32_t* anzahl, VFarray<std::int16_t>* marken);
 
     Matrix<int> arbeitsmatrix_;
     VorbelegteSatzliste<Stunde> eintraege_;
     Eintragseditor* editor_ = nullptr;
     Aenderungsprotokoll<Stunde>* protokoll_ = nullptr;
     Zeitslotdaten zeitslot_;
+    Pruefdaten pruefung_;
 };
 
 }  // namespace korvintal

@@ -58,24 +58,47 @@ void Stundenplan::SammleKandidaten(Set* set, VFarray<Set*>& kandidaten, u32 obje
     kandidaten.SetCount(behalten);
 }
 
+void Stundenplan::BeginneKandidatenrunde() {
+    Zeitslotdaten& d = zeitslot_;
+    const u32 s = mengen_->Anzahl();
+    if (d.kandidatenRunde.size() != s) {
+        d.kandidatenRunde.assign(s, 0);
+        d.kandidatenBereich.resize(s);
+    }
+    if (++d.runde == 0) {
+        // After 2^32 rounds a stamp could match again: start the stamps afresh.
+        std::fill(d.kandidatenRunde.begin(), d.kandidatenRunde.end(), 0);
+        d.runde = 1;
+    }
+    d.kandidaten.clear();
+}
+
+std::pair<Set* const*, u32> Stundenplan::Kandidaten(Set* set, u32 objektsets) {
+    // A requirement's room group comes up in many entries of a slot, and its elements would be
+    // collected anew each time (a walk over every set); within a round they cannot change.
+    Zeitslotdaten& d = zeitslot_;
+    const u32 position = set->Listenposition();
+    assert(position < d.kandidatenRunde.size() && "a set of the numbered table");
+    if (d.kandidatenRunde[position] != d.runde) {
+        SammleKandidaten(set, d.elemente, objektsets);
+        const auto anfang = static_cast<u32>(d.kandidaten.size());
+        d.kandidaten.insert(d.kandidaten.end(), d.elemente.begin(), d.elemente.end());
+        d.kandidatenRunde[position] = d.runde;
+        d.kandidatenBereich[position] = {anfang, d.elemente.count()};
+    }
+    const auto& [anfang, zahl] = d.kandidatenBereich[position];
+    return {d.kandidaten.data() + anfang, zahl};
+}
+
 bool Stundenplan::OptimiereZeitslot(const Set* slot, bool anwenden, bool option, const VFarray<Stunde*>* zusatz,
                                     u32* anzahl, VFarray<std::int16_t>* marken) {
     Mengentabelle& mengen = *mengen_;
     // The counts are read after the numbering, so that they match the running numbers used below.
     mengen.Nummeriere();
-    const u32 objektsets = mengen.AnzahlObjektsets();
-    if (objektsets == 0 || mengen.AnzahlZeiteinheiten() == 0) {
+    if (mengen.AnzahlObjektsets() == 0 || mengen.AnzahlZeiteinheiten() == 0) {
         return false;
     }
     Zeitslotdaten& d = zeitslot_;
-    Gruppenstruktur* vorgaben = mengen.Vorgaben();
-    // The requirement of an entry, or null for an entry made by hand or whose requirement is gone.
-    const auto vorgabeVon = [vorgaben](const Stunde& stunde) -> Gruppe* {
-        if (stunde.Vorgabe() == 0 || vorgaben == nullptr) {
-            return nullptr;
-        }
-        return vorgaben->Gruppen().Find(stunde.Vorgabe());
-    };
 
     // Taken entries: the slot's entries from the head, then the extra ones.
     d.genommen.clear();
@@ -97,24 +120,51 @@ bool Stundenplan::OptimiereZeitslot(const Set* slot, bool anwenden, bool option,
             }
         }
     }
+    BeginneKandidatenrunde();
+    return BearbeiteZeitslot(slot, anwenden, option, zusatz, anzahl, marken);
+}
+
+bool Stundenplan::BearbeiteZeitslot(const Set* slot, bool anwenden, bool option, const VFarray<Stunde*>* zusatz,
+                                    u32* anzahl, VFarray<std::int16_t>* marken) {
+    Mengentabelle& mengen = *mengen_;
+    const u32 objektsets = mengen.AnzahlObjektsets();
+    Zeitslotdaten& d = zeitslot_;
+    Gruppenstruktur* vorgaben = mengen.Vorgaben();
+    // The requirement of an entry, or null for an entry made by hand or whose requirement is gone.
+    const auto vorgabeVon = [vorgaben](const Stunde& stunde) -> Gruppe* {
+        if (stunde.Vorgabe() == 0 || vorgaben == nullptr) {
+            return nullptr;
+        }
+        return vorgaben->Gruppen().Find(stunde.Vorgabe());
+    };
 
     // Demand: one row per object asked for.
+    // The qualifying members are looked up once here; the rows below are built from this plan.
     std::uint64_t bedarf = 0;
+    d.vorgaben.clear();
+    d.planAnfang.clear();
+    d.zeilenplan.clear();
     for (Stunde* stunde : d.genommen) {
-        if (const Gruppe* gruppe = vorgabeVon(*stunde)) {
+        Gruppe* gruppe = vorgabeVon(*stunde);
+        d.vorgaben.push_back(gruppe);
+        d.planAnfang.push_back(static_cast<u32>(d.zeilenplan.size()));
+        if (gruppe != nullptr) {
             for (u32 i = 0; i < gruppe->Mitgliederzahl(); ++i) {
-                if (Qualifizierend(mengen, gruppe->Mitglied(i)) != nullptr) {
+                if (Set* s = Qualifizierend(mengen, gruppe->Mitglied(i))) {
+                    d.zeilenplan.push_back({s, gruppe->AnzahlVon(i)});
                     bedarf += std::min(gruppe->AnzahlVon(i), objektsets);
                 }
             }
         } else {
             for (const u32 mitglied : stunde->Mitglieder()) {
-                if (Qualifizierend(mengen, mitglied) != nullptr) {
+                if (Set* s = Qualifizierend(mengen, mitglied)) {
+                    d.zeilenplan.push_back({s, 1});
                     bedarf += 1;
                 }
             }
         }
     }
+    d.planAnfang.push_back(static_cast<u32>(d.zeilenplan.size()));
     const u32 r = static_cast<u32>(std::max<std::uint64_t>(bedarf, objektsets));
     const u32 zeilenGesamt = static_cast<u32>(bedarf);
 
@@ -137,12 +187,15 @@ bool Stundenplan::OptimiereZeitslot(const Set* slot, bool anwenden, bool option,
     const std::int64_t schutzbonus = 301 * r1 * r1;
     const std::int64_t optionsbonus = 301 * r1;
 
-    for (Stunde* stunde : d.genommen) {
+    for (u32 genommen = 0; genommen < d.genommen.size(); ++genommen) {
+        Stunde* stunde = d.genommen[genommen];
+        const auto* plan = d.zeilenplan.data() + d.planAnfang[genommen];
+        const auto* planEnde = d.zeilenplan.data() + d.planAnfang[genommen + 1];
         std::int64_t bonus = stunde->IstGeschuetzt() ? schutzbonus : 0;
         if (option && stunde->Optionsmarke() != 0) {
             bonus += optionsbonus;
         }
-        if (const Gruppe* gruppe = vorgabeVon(*stunde)) {
+        if (const Gruppe* gruppe = d.vorgaben[genommen]) {
             if (option) {
                 bonus += 10 * static_cast<std::int64_t>(gruppe->Mitgliederzahl());
             }
@@ -158,28 +211,27 @@ bool Stundenplan::OptimiereZeitslot(const Set* slot, bool anwenden, bool option,
                     }
                 }
             }
-            for (u32 i = 0; i < gruppe->Mitgliederzahl(); ++i) {
-                Set* s = Qualifizierend(mengen, gruppe->Mitglied(i));
-                if (s == nullptr) {
-                    continue;
-                }
+            for (; plan != planEnde; ++plan) {
+                Set* s = plan->first;
+                const u32 verlangt = plan->second;
                 // No member can have more objects of its own than there are objects; the rows
                 // beyond that could never be served, so they are not built but counted as unserved
                 // (a count from an import or a file must not size the matrix).
-                const u32 c = std::min(gruppe->AnzahlVon(i), objektsets);
-                if (gruppe->AnzahlVon(i) > c) {
-                    d.ueberschuss.push_back({stunde, gruppe->AnzahlVon(i) - c});
+                const u32 c = std::min(verlangt, objektsets);
+                if (verlangt > c) {
+                    d.ueberschuss.push_back({stunde, verlangt - c});
                 }
                 const u32 basis = zeilen;
                 for (u32 k = 0; k < c; ++k) {
                     d.besitzer[basis + k] = stunde;
                     d.gesperrt[basis + k] = 1;
                 }
-                const bool alle = gruppe->AnzahlVon(i) == s->Anzahl();
+                const bool alle = verlangt == s->Anzahl();
                 u32 entsperrt = 0;
                 u32 gepaart = 0;
-                SammleKandidaten(s, d.elemente, objektsets);
-                for (Set* e : d.elemente) {
+                const auto [kandidaten, kandidatenzahl] = Kandidaten(s, objektsets);
+                for (u32 ki = 0; ki < kandidatenzahl; ++ki) {
+                    Set* e = kandidaten[ki];
                     const u32 spalte = e->Laufnummer();
                     if (d.beansprucht[spalte] == 0 && entsperrt < c) {
                         d.gesperrt[basis + entsperrt] = 0;
@@ -224,15 +276,20 @@ bool Stundenplan::OptimiereZeitslot(const Set* slot, bool anwenden, bool option,
                 bonus += static_cast<std::int64_t>(stunde->Mitgliederzahl()) + 10;
             }
             const int gewicht = Begrenzt(241 + bonus);
-            for (u32 i = 0; i < stunde->Mitgliederzahl(); ++i) {
-                Set* s = Qualifizierend(mengen, stunde->Mitglied(i));
+            // When applying, an entry given twice has lost its single objects at its first visit:
+            // its members are read as they are now, not from the plan.
+            const bool live = anwenden;
+            const u32 mitglieder = live ? stunde->Mitgliederzahl() : static_cast<u32>(planEnde - plan);
+            for (u32 i = 0; i < mitglieder; ++i) {
+                Set* s = live ? Qualifizierend(mengen, stunde->Mitglied(i)) : plan[i].first;
                 if (s == nullptr) {
                     continue;
                 }
                 const u32 zeile = zeilen;
                 d.besitzer[zeile] = stunde;
-                SammleKandidaten(s, d.elemente, objektsets);
-                for (Set* e : d.elemente) {
+                const auto [kandidaten, kandidatenzahl] = Kandidaten(s, objektsets);
+                for (u32 ki = 0; ki < kandidatenzahl; ++ki) {
+                    Set* e = kandidaten[ki];
                     const u32 spalte = e->Laufnummer();
                     arbeitsmatrix_(zeile, spalte) = gewicht;
                     if (!anwenden && d.spalteBelegt[spalte] == 0 && d.vorpaarung[zeile] == kKeinPartner) {
@@ -275,8 +332,9 @@ bool Stundenplan::OptimiereZeitslot(const Set* slot, bool anwenden, bool option,
         }
     };
     if (!anwenden) {
-        ergebnis = BerechnePaarung(arbeitsmatrix_, d.vorpaarung.data(), static_cast<int>(zeilen),
-                                   static_cast<int>(vorgepaart), d.gesperrt.data()) &&
+        // With every row paired already the matching has nothing to add and would leave the pairs.
+        ergebnis = (vorgepaart >= zeilen || BerechnePaarung(arbeitsmatrix_, d.vorpaarung.data(), static_cast<int>(zeilen),
+                                                            static_cast<int>(vorgepaart), d.gesperrt.data())) &&
                    d.ueberschuss.empty();
         if (!ergebnis) {
             for (u32 z = 0; z < zeilen; ++z) {
