@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -96,6 +97,26 @@ TEST(GanzAltesTradingTest, AnOwnerOffersWhatItHoldsAtWhatItPaidATenthCheaperEver
     }
     EXPECT_EQ(preise, (std::vector<std::uint32_t>{1000, 900, 810}));
     EXPECT_TRUE(markt.t().Wuensche().empty());
+}
+
+TEST(GanzAltesTradingTest, FromTheMiddleOfTheRunNoSlotIsWishedOnADayWithAnotherSlotNotNextToIt) {
+    AltMarkt markt(12);  // a queue of 12 places keeps every acceptable slot
+    Handelsmarkt& m = markt.verfahren.Markt();
+    for (const char* name : {"5a", "SCH"}) {
+        markt.t().Kaufe(0, markt.Spalte(name), m, 0, 0);  // Mo1
+        m.Besitzer(0, markt.Spalte(name)) = 0;
+    }
+    const auto gewuenscht = [&](std::int32_t aktuell) {
+        ZufallsSkript nullen(std::vector<int>(100, 0));
+        markt.t().Plane(m, aktuell, 10);
+        std::vector<std::uint32_t> slots;
+        for (const RStundeIV& w : markt.t().Wuensche()) slots.push_back(w.slot);
+        std::sort(slots.begin(), slots.end());
+        return slots;
+    };
+    EXPECT_EQ(gewuenscht(4).size(), 12u);
+    // Mo3 .. Mo6 lie on Mo1's day and are not next to it; Mo2 is, and Tuesday is another day.
+    EXPECT_EQ(gewuenscht(5), (std::vector<std::uint32_t>{0, 1, 6, 7, 8, 9, 10, 11}));
 }
 
 TEST(GanzAltesTradingTest, ABidForAnItemAnotherTraderHoldsIsAtLeastItsAskingPricePlusOne) {

@@ -78,6 +78,26 @@ TEST(TraderTest, AFixedGroupAndATeacherChosenAmongManyMakeOnePositionAfterTheFix
     EXPECT_NE(w.ressourcen[2], markt.Spalte("WEB"));
 }
 
+TEST(TraderTest, PositionsAreMatchedByStructureUntilTheLastFifthOfTheRunThenAssignedByValue) {
+    Markt markt({{"5a", 1}, {"Alle Lehrer", 2}});
+    const Handelsbedarf& bedarf = markt.t().Bedarf();
+    ASSERT_EQ(bedarf.Zeilen(), 2u);
+    const std::vector<std::uint32_t>& lehrer = bedarf.spalten;
+    ASSERT_EQ(lehrer.size(), 4u);
+    std::vector<std::int64_t> wert(markt.m().NB(), 0);
+    wert[lehrer[0]] = 10;
+    wert[lehrer[1]] = 20;
+    wert[lehrer[2]] = 300;
+    wert[lehrer[3]] = 400;
+    std::vector<std::uint32_t> wahl;
+    ASSERT_TRUE(bedarf.Waehle(wert, true, wahl));
+    std::sort(wahl.begin(), wahl.end());
+    EXPECT_EQ(wahl, (std::vector<std::uint32_t>{lehrer[0], lehrer[1]})) << "the matching ignores the values";
+    ASSERT_TRUE(bedarf.Waehle(wert, false, wahl));
+    std::sort(wahl.begin(), wahl.end());
+    EXPECT_EQ(wahl, (std::vector<std::uint32_t>{lehrer[2], lehrer[3]})) << "the assignment takes the best pair";
+}
+
 TEST(TraderTest, APlanningCallAddsOneWishUntilThereIsOnePerLessonThenOnlySwaps) {
     Markt markt({{"5a", 1}, {"SCH", 1}}, 3);
     ZufallsSkript nullen(std::vector<int>(1000, 0));
