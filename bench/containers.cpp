@@ -101,7 +101,7 @@ private:
     u32 zaehler_ = 10000;
     u32 basis_ = 0;
     u32 inSekunde_ = 0;
-    std::array<u32, 32> juengste_{};  // the batches a list of up to 320,000 entries can hold
+    std::array<u32, 64> juengste_{};  // the batches a list of up to 640,000 entries can hold
     u32 naechsteBasis_ = 0;
 };
 
@@ -344,7 +344,7 @@ void Registriere() {
     }
 }
 
-// Keeps the fastest time per operation of every benchmark (of any repetitions), then sets the
+// Keeps the smallest CPU time per operation of every benchmark (of any repetitions), then sets the
 // list against the map and summarises the spread over seeds.
 class VergleichsReporter : public benchmark::ConsoleReporter {
 public:
@@ -354,7 +354,8 @@ public:
         ConsoleReporter::ReportRuns(runs);
         for (const Run& r : runs) {
             if (r.run_type != Run::RT_Iteration || r.iterations == 0 || r.error_occurred) continue;
-            const double sekunden = r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
+            // CPU time: on a shared machine the wall clock also counts the time the process waits.
+            const double sekunden = r.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
             Ergebnis& e = ergebnisse_[r.benchmark_name()];
             if (e.sekunden == 0 || sekunden < e.sekunden) e.sekunden = sekunden;
             for (const auto& [name, zaehler] : r.counters) e.zaehler[name] = zaehler.value;
