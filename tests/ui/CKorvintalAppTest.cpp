@@ -4,15 +4,20 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
 
 #include "containers/Varray.h"
 #include "methods/Method.h"
 #include "methods/Verfahren.h"
+#include "platform/qt/AfxMessageBox.h"
 #include "platform/qt/CMDIChildWnd.h"
 #include "platform/qt/Zeichenketten.h"
 #include "resources/Befehle.h"
@@ -129,6 +134,52 @@ TEST_F(ZweiPlaene, ClosingAPlanWhileItCalculatesLetsAnotherPlanStart) {
     EXPECT_FALSE(Berechnungssteuerung::LaeuftIrgendeineBerechnung());
     Starte(a);
     EXPECT_TRUE(test::LaufeBis([&] { return verfahrenA.schritte > 0; }));
+}
+
+TEST_F(ZweiPlaene, WhileAPlanPrintsItsCalculationStillAdvances) {
+    Starte(b);
+    b->m_bDruckt = true;
+    const std::uint32_t stand = verfahrenB.schritte;
+    EXPECT_TRUE(test::LaufeBis([&] { return verfahrenB.schritte > stand + 10; }));
+    b->m_bDruckt = false;
+}
+
+std::string Beispielschule() {
+    return (std::filesystem::path(__FILE__).parent_path() / "../../examples/Beispielschule.kvt").lexically_normal();
+}
+
+TEST(CKorvintalApp, AFileOnTheCommandLineIsOpenedInsteadOfANewPlan) {
+    test::Programmstart programm({Beispielschule()});
+    ASSERT_TRUE(programm.Gestartet());
+    ASSERT_EQ(programm.Dokumente().size(), 1u);
+    EXPECT_EQ(programm.Dokumente()[0]->GetTitle(), "Beispielschule.kvt");
+    EXPECT_TRUE(programm.Rahmen().isVisible());
+    EXPECT_EQ(ZuUtf8(programm.Rahmen().windowTitle()), "Korvintal - Beispielschule.kvt");
+}
+
+TEST(CKorvintalApp, AFileOnTheCommandLineThatIsNoPlanEndsTheStartAfterItsMessage) {
+    const std::string kaputt = test::Testordner() + "/start-kaputt.kvt";
+    std::ofstream(kaputt, std::ios::binary) << "Unsinn";
+    MeldungenFuerTests meldungen;
+    test::Programmstart programm({kaputt});
+    EXPECT_FALSE(programm.Gestartet());
+    EXPECT_EQ(meldungen.Texte().size(), 1u);
+    EXPECT_TRUE(programm.Dokumente().empty());
+}
+
+TEST(CKorvintalApp, PrintToAPdfPrintsThePlanAndEndsTheStart) {
+    const std::string pdf = test::Testordner() + "/beispiel.pdf";
+    test::Programmstart programm({"--print-to", pdf, Beispielschule()});
+    EXPECT_FALSE(programm.Gestartet()) << "the program goes on after printing";
+    EXPECT_GT(QFileInfo(ZuQString(pdf)).size(), 0);
+    test::LasseLaufen(10);
+    EXPECT_TRUE(programm.Dokumente().empty());
+}
+
+TEST(CKorvintalApp, QtsOwnButtonsSpeakGerman) {
+    CWinApp::LadeQtUebersetzung();
+    EXPECT_EQ(ZuUtf8(QCoreApplication::translate("QPlatformTheme", "Cancel")), "Abbrechen");
+    EXPECT_EQ(ZuUtf8(QCoreApplication::translate("QPlatformTheme", "&Yes")), "&Ja");
 }
 
 TEST(CKorvintalApp, WithoutADocumentWindowIdleDoesOnlyTheFrameworksWork) {
