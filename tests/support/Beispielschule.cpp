@@ -78,16 +78,18 @@ Beispielschule::Beispielschule() {
         objektIds[kuerzel] = objekt->Id();
     };
     for (const Person& p : Kollegium()) neuesObjekt(lehrerTyp, p.kuerzel, p.name);
-    for (const char* k : kKlassen) neuesObjekt(klassenTyp, k, std::string("Klasse ") + k);
-    for (int r = 1; r <= 6; ++r) neuesObjekt(raumTyp, "R10" + std::to_string(r), "Raum 10" + std::to_string(r));
-    neuesObjekt(raumTyp, "PHY", "Physiksaal");
-    neuesObjekt(raumTyp, "TH", "Turnhalle");
+    // The tables show the first four characters of a name, so classes, rooms and time units are
+    // named as short as their Kürzel.
+    for (const char* k : kKlassen) neuesObjekt(klassenTyp, k, k);
+    for (int r = 1; r <= 6; ++r) neuesObjekt(raumTyp, "R10" + std::to_string(r), "R10" + std::to_string(r));
+    neuesObjekt(raumTyp, "PHY", "Labor");
+    neuesObjekt(raumTyp, "TH", "Halle");
     for (const Fach& f : Stundentafel()) neuesObjekt(fachTyp, f.kuerzel, f.name);
     std::vector<std::string> zeiten;
     for (std::size_t t = 0; t < kTage.size(); ++t)
         for (std::uint32_t s = 1; s <= kStundenProTag; ++s) {
             zeiten.push_back(kTage[t] + std::to_string(s));
-            neuesObjekt(zeitTyp, zeiten.back(), std::string(kTagnamen[t]) + ", " + std::to_string(s) + ". Stunde");
+            neuesObjekt(zeitTyp, zeiten.back(), zeiten.back());
         }
     Mengentabelle& mengen = plan_.Mengen();
     mengen.Aktualisiere(0);
@@ -107,12 +109,47 @@ Beispielschule::Beispielschule() {
     const std::uint32_t klassenraeume =
         gruppe("Klassenräume", {"R101", "R102", "R103", "R104", "R105", "R106"}).Id();
     gruppe("Klassen", {kKlassen.begin(), kKlassen.end()});
+    const auto setMitNamen = [&](const char* name) {
+        auto* k = mengen.Sets().NextNode(nullptr);
+        for (std::uint32_t i = 0; i < mengen.Sets().count(); ++i, k = mengen.Sets().NextNode(k))
+            if (k->value.Name() == name) return k->value.Id();
+        return std::uint32_t{0};
+    };
     std::vector<std::string> alleLehrer;
     for (const Person& p : Kollegium()) alleLehrer.push_back(p.kuerzel);
     gruppe("Kollegium", alleLehrer);
-    for (std::size_t t = 0; t < kTage.size(); ++t)
-        gruppe(kTagnamen[t], {zeiten.begin() + static_cast<std::ptrdiff_t>(t * kStundenProTag),
-                              zeiten.begin() + static_cast<std::ptrdiff_t>((t + 1) * kStundenProTag)});
+    std::vector<std::string> faecher;
+    for (const Fach& f : Stundentafel()) faecher.push_back(f.kuerzel);
+    const std::uint32_t faecherSet = gruppe("Fächer", faecher).Id();
+    const std::uint32_t klassenSet = setMitNamen("Klassen");
+    const std::uint32_t kollegiumSet = setMitNamen("Kollegium");
+    // The week as days and as lessons of the day: a time unit belongs to its day and to its lesson,
+    // so a table of days times lessons puts each entry in the one cell of its slot.
+    Set& woche = mengen.NeuesSet();
+    mengen.Benenne(woche, "Woche");
+    Set& stunden = mengen.NeuesSet();
+    mengen.Benenne(stunden, "Stunden");
+    for (std::size_t t = 0; t < kTage.size(); ++t) {
+        Set& tag = gruppe(kTagnamen[t], {zeiten.begin() + static_cast<std::ptrdiff_t>(t * kStundenProTag),
+                                         zeiten.begin() + static_cast<std::ptrdiff_t>((t + 1) * kStundenProTag)});
+        mengen.MacheZuElement(tag, woche);
+    }
+    for (std::uint32_t s = 0; s < kStundenProTag; ++s) {
+        std::vector<std::string> gleicheStunde;
+        for (std::size_t t = 0; t < kTage.size(); ++t) gleicheStunde.push_back(zeiten[t * kStundenProTag + s]);
+        const std::string name = std::to_string(s + 1) + ". Stunde";
+        mengen.MacheZuElement(gruppe(name.c_str(), gleicheStunde), stunden);
+    }
+    const auto ansicht = [&](const char* name, std::uint32_t spalten0, std::uint32_t spalten1, std::uint32_t zeilen0) {
+        Ansichtsbasis definition;
+        definition.name = name;
+        definition.horizontal = {spalten0, spalten1, 0};
+        definition.vertikal = {zeilen0, 0, 0};
+        plan_.Ansichten().Add(definition);
+    };
+    ansicht("Klassenplan", woche.Id(), stunden.Id(), klassenSet);
+    ansicht("Lehrerplan", woche.Id(), stunden.Id(), kollegiumSet);
+    ansicht("Vorgaben nach Klassen", faecherSet, 0, klassenSet);
 
     using Art = Zeitablaufzeile::Art;
     std::vector<Zeitablaufzeile> zeilen;
