@@ -12,21 +12,8 @@
 #include "ui/CAboutDlg.h"
 #include "ui/CChildFrame.h"
 #include "ui/CKorvintalDoc.h"
-#include "ui/CMainFrame.h"
-
-#if __has_include("ui/CKorvintalView.h")
 #include "ui/CKorvintalView.h"
-#else
-#include "platform/qt/CView.h"
-namespace korvintal {
-/// Stands in for the table view until it is built: draws nothing, checks nothing.
-class CKorvintalView : public CView {
-public:
-    void OnDraw(CDC*) override {}
-    bool PruefeZwischenablagePlaetze() { return false; }
-};
-}  // namespace korvintal
-#endif
+#include "ui/CMainFrame.h"
 
 namespace korvintal {
 
