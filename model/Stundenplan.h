@@ -19,6 +19,7 @@ class Aenderungsprotokoll;
 class Aenderungszustand;
 class CArchive;
 class Gruppe;
+class Gruppenstruktur;
 class Mengentabelle;
 class Set;
 
@@ -119,47 +120,112 @@ protected:
     void Neuberechnen(std::uint32_t id) override;
 
 private:
+    // The rows one taken entry makes: its requirement (null: made by hand, or the requirement is
+    // gone) and its qualifying members in member order, each with the number of its objects asked
+    // for (1 for an entry made by hand).
+    using Zeilenplan = std::pair<Set*, std::uint32_t>;
+    // The rows of one entry as Pruefe works them out: at pruefung_.plaene[anfang .. anfang + zahl).
+    struct Vorabplan {
+        Gruppe* vorgabe = nullptr;
+        std::uint32_t anfang = 0;
+        std::uint32_t zahl = 0;
+        bool geschuetzt = false;  // the entry's protect flag
+    };
+
+    // The candidate columns of one set: its range in the candidate lists and the smallest column and
+    // one past the largest.
+    struct Kandidatenbereich {
+        std::uint32_t anfang = 0;
+        std::uint32_t zahl = 0;
+        std::uint32_t ersteSpalte = 0;
+        std::uint32_t endeSpalte = 0;
+    };
+
     // Working arrays of the slot optimisation, reused by every call so that the check, the inner
     // loop of the planning methods, allocates nothing once they have grown.
     struct Zeitslotdaten {
         std::vector<Stunde*> genommen;
-        // Per taken entry: its requirement (null: made by hand) and where its rows start in
-        // zeilenplan, the qualifying members with their counts in member order.
+        // Per taken entry, filled by Pruefe only: its rows as already worked out. Empty when each
+        // call works them out itself.
+        std::vector<Vorabplan> vorab;
+        // Per taken entry: its requirement and where its rows start in zeilenplan.
         std::vector<Gruppe*> vorgaben;
         std::vector<std::uint32_t> planAnfang;
-        std::vector<std::pair<Set*, std::uint32_t>> zeilenplan;
+        std::vector<Zeilenplan> zeilenplan;
         std::vector<std::uint32_t> vorpaarung;
         std::vector<std::uint8_t> spalteBelegt;
         std::vector<Stunde*> besitzer;
         std::vector<std::uint32_t> gesperrt;
         std::vector<std::uint8_t> beansprucht;
         std::vector<Set*> fest;
-        std::vector<std::int32_t> bewertungen;
         VFarray<Set*> elemente;
         std::vector<std::pair<Stunde*, std::uint32_t>> ueberschuss;
-        // The candidate columns of every set met in the current round, by list position: the round
-        // that collected them and their range in kandidaten. A round lasts while the sets stay as
-        // they are (one call, or all slot checks of Pruefe).
+        // The candidates of every set met in the current round, by list position: the round that
+        // collected them and where they are in kandidaten (with their columns in spalten). A round
+        // lasts while the sets stay as they are (one call, or all slot checks of Pruefe).
         std::vector<std::uint32_t> kandidatenRunde;
-        std::vector<std::pair<std::uint32_t, std::uint32_t>> kandidatenBereich;
+        std::vector<Kandidatenbereich> kandidatenBereich;
         std::vector<Set*> kandidaten;
+        std::vector<std::uint32_t> spalten;
         std::uint32_t runde = 0;
+        // Per row: its candidates. The first belegteZeilen rows of the last call are the only cells
+        // of arbeitsmatrix_ that are not 0, each within its candidates' columns.
+        std::vector<Kandidatenbereich> zeilenKandidaten;
+        std::uint32_t belegteZeilen = 0;
+        // The search for an augmenting path before the matching is asked.
+        std::vector<std::uint32_t> spaltenPartner;
+        std::vector<std::uint8_t> erreicht;
+        std::vector<std::uint32_t> stapel;
+    };
+
+    // Ids to small numbers by open addressing; no allocation once it has grown.
+    struct Idtabelle {
+        static constexpr std::uint32_t kKeinWert = 0xFFFFFFFFu;
+        std::vector<std::pair<std::uint32_t, std::uint32_t>> plaetze;  // id and value, kKeinWert where free
+        std::uint32_t verschiebung = 28;
+        // Empties the table for at most hoechstens ids.
+        void Leere(std::uint32_t hoechstens);
+        // The value of id; kKeinWert for a new id, which the caller must then give a value at once.
+        std::uint32_t& Platz(std::uint32_t id);
+        // The value of id, or kKeinWert.
+        std::uint32_t Wert(std::uint32_t id) const;
+    };
+
+    // The entry that last put a set together with the time unit of the slot being looked at, valid
+    // where its stamp is the current slot's.
+    struct Paarbesitzer {
+        std::uint32_t stempel = 0;
+        Stunde* stunde = nullptr;
     };
 
     // Working arrays of Pruefe, reused likewise.
     struct Pruefdaten {
-        std::vector<Set*> mitglieder;  // the members of one entry, null for what names no set
-        // The owner of each pair of a time unit (by running number) and a set (by list position),
-        // valid where its stamp is the current call's.
-        std::vector<std::uint32_t> paarStempel;
-        std::vector<Stunde*> paarBesitzer;
+        Idtabelle setIds;  // set id to its list position
+        std::vector<Set*> sets;
+        Idtabelle vorgabeIds;  // requirement id to its entry in vorgabenplaene
+        std::vector<Vorabplan> vorgabenplaene;
+        std::vector<Zeilenplan> plaene;
+        // Every entry in list order with its members looked up (null where a member names no set),
+        // entry i's at mitglieder[anfang[i] .. anfang[i + 1]), and its rows as the slot checks take
+        // them.
+        std::vector<Stunde*> eintraege;
+        std::vector<std::uint32_t> anfang;
+        std::vector<Set*> mitglieder;
+        std::vector<Vorabplan> eintragsplaene;
+        std::vector<std::vector<std::uint32_t>> proSlot;  // the entries each time unit takes, in list order
+        std::vector<Paarbesitzer> besitzer;  // by list position
         std::uint32_t stempel = 0;
-        std::vector<std::vector<Stunde*>> proSlot;  // the entries each time unit takes, in list order
     };
 
     void SammleKandidaten(Set* set, VFarray<Set*>& kandidaten, std::uint32_t objektsets);
     void BeginneKandidatenrunde();
-    std::pair<Set* const*, std::uint32_t> Kandidaten(Set* set, std::uint32_t objektsets);
+    const Kandidatenbereich& Kandidaten(Set* set, std::uint32_t objektsets);
+    void LeereArbeitsmatrix(std::uint32_t zeilen, std::uint32_t spalten);
+    bool KannErweitern(std::uint32_t zeilen, std::uint32_t objektsets);
+    Set* FindeGeprueft(std::uint32_t mitglied) const;
+    void PlaneVorab(Stunde& stunde, Gruppenstruktur* vorgaben);
+    void MarkiereKollisionen(std::uint32_t zeiteinheit);
+    static Set* Zeilenbildend(Set* set);
     bool BearbeiteZeitslot(const Set* slot, bool anwenden, bool option, const VFarray<Stunde*>* zusatz,
                            std::uint32_t* anzahl, VFarray<std::int16_t>* marken);
 

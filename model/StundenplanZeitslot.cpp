@@ -15,19 +15,6 @@ namespace {
 
 using u32 = std::uint32_t;
 
-// A member that makes rows: a set (not a separator, not a deleted set) with elements that is no
-// time unit.
-Set* Qualifizierend(Mengentabelle& mengen, u32 mitglied) {
-    if (mitglied == 0) {
-        return nullptr;
-    }
-    Set* set = mengen.FindeSet(mitglied);
-    if (set == nullptr || set->IstZeiteinheit() || set->Anzahl() == 0) {
-        return nullptr;
-    }
-    return set;
-}
-
 bool NenntSlot(const Stunde& stunde, u32 slotId) {
     for (const u32 mitglied : stunde.Mitglieder()) {
         if (mitglied == slotId) {
@@ -43,51 +30,10 @@ int Begrenzt(std::int64_t gewicht) { return gewicht > INT_MAX ? INT_MAX : static
 
 }  // namespace
 
-void Stundenplan::SammleKandidaten(Set* set, VFarray<Set*>& kandidaten, u32 objektsets) {
-    kandidaten.SetCount(0);
-    mengen_->Elemente(set, kandidaten, true);
-    // Only single objects own a column: a time unit or a group among the elements would index by
-    // a number of another kind.
-    u32 behalten = 0;
-    for (u32 i = 0; i < kandidaten.count(); ++i) {
-        Set* e = kandidaten[i];
-        if (e->IstBlatt() && !e->IstZeiteinheit() && e->Laufnummer() < objektsets) {
-            kandidaten[behalten++] = e;
-        }
-    }
-    kandidaten.SetCount(behalten);
-}
-
-void Stundenplan::BeginneKandidatenrunde() {
-    Zeitslotdaten& d = zeitslot_;
-    const u32 s = mengen_->Anzahl();
-    if (d.kandidatenRunde.size() != s) {
-        d.kandidatenRunde.assign(s, 0);
-        d.kandidatenBereich.resize(s);
-    }
-    if (++d.runde == 0) {
-        // After 2^32 rounds a stamp could match again: start the stamps afresh.
-        std::fill(d.kandidatenRunde.begin(), d.kandidatenRunde.end(), 0);
-        d.runde = 1;
-    }
-    d.kandidaten.clear();
-}
-
-std::pair<Set* const*, u32> Stundenplan::Kandidaten(Set* set, u32 objektsets) {
-    // A requirement's room group comes up in many entries of a slot, and its elements would be
-    // collected anew each time (a walk over every set); within a round they cannot change.
-    Zeitslotdaten& d = zeitslot_;
-    const u32 position = set->Listenposition();
-    assert(position < d.kandidatenRunde.size() && "a set of the numbered table");
-    if (d.kandidatenRunde[position] != d.runde) {
-        SammleKandidaten(set, d.elemente, objektsets);
-        const auto anfang = static_cast<u32>(d.kandidaten.size());
-        d.kandidaten.insert(d.kandidaten.end(), d.elemente.begin(), d.elemente.end());
-        d.kandidatenRunde[position] = d.runde;
-        d.kandidatenBereich[position] = {anfang, d.elemente.count()};
-    }
-    const auto& [anfang, zahl] = d.kandidatenBereich[position];
-    return {d.kandidaten.data() + anfang, zahl};
+// A member that makes rows: a set (not a separator, not a deleted set) with elements that is no
+// time unit.
+Set* Stundenplan::Zeilenbildend(Set* set) {
+    return set == nullptr || set->IstZeiteinheit() || set->Anzahl() == 0 ? nullptr : set;
 }
 
 bool Stundenplan::OptimiereZeitslot(const Set* slot, bool anwenden, bool option, const VFarray<Stunde*>* zusatz,
@@ -102,6 +48,7 @@ bool Stundenplan::OptimiereZeitslot(const Set* slot, bool anwenden, bool option,
 
     // Taken entries: the slot's entries from the head, then the extra ones.
     d.genommen.clear();
+    d.vorab.clear();
     const u32 slotId = slot != nullptr ? slot->Id() : 0;
     if (slotId != 0) {
         pair<Stunde>* knoten = nullptr;
@@ -137,42 +84,54 @@ bool Stundenplan::BearbeiteZeitslot(const Set* slot, bool anwenden, bool option,
         }
         return vorgaben->Gruppen().Find(stunde.Vorgabe());
     };
+    const auto qualifizierend = [&mengen](u32 mitglied) -> Set* {
+        return mitglied != 0 ? Zeilenbildend(mengen.FindeSet(mitglied)) : nullptr;
+    };
 
-    // Demand: one row per object asked for.
-    // The qualifying members are looked up once here; the rows below are built from this plan.
+    // Demand: one row per object asked for. The qualifying members are looked up once, here or
+    // by Pruefe; the rows below are built from this plan.
     std::uint64_t bedarf = 0;
     d.vorgaben.clear();
     d.planAnfang.clear();
     d.zeilenplan.clear();
-    for (Stunde* stunde : d.genommen) {
+    for (u32 genommen = 0; genommen < d.genommen.size(); ++genommen) {
+        Stunde* stunde = d.genommen[genommen];
+        d.planAnfang.push_back(static_cast<u32>(d.zeilenplan.size()));
+        if (!d.vorab.empty()) {
+            const Vorabplan& vorab = d.vorab[genommen];
+            d.vorgaben.push_back(vorab.vorgabe);
+            const Zeilenplan* plan = pruefung_.plaene.data() + vorab.anfang;
+            d.zeilenplan.insert(d.zeilenplan.end(), plan, plan + vorab.zahl);
+            continue;
+        }
         Gruppe* gruppe = vorgabeVon(*stunde);
         d.vorgaben.push_back(gruppe);
-        d.planAnfang.push_back(static_cast<u32>(d.zeilenplan.size()));
         if (gruppe != nullptr) {
             for (u32 i = 0; i < gruppe->Mitgliederzahl(); ++i) {
-                if (Set* s = Qualifizierend(mengen, gruppe->Mitglied(i))) {
+                if (Set* s = qualifizierend(gruppe->Mitglied(i))) {
                     d.zeilenplan.push_back({s, gruppe->AnzahlVon(i)});
-                    bedarf += std::min(gruppe->AnzahlVon(i), objektsets);
                 }
             }
         } else {
             for (const u32 mitglied : stunde->Mitglieder()) {
-                if (Set* s = Qualifizierend(mengen, mitglied)) {
+                if (Set* s = qualifizierend(mitglied)) {
                     d.zeilenplan.push_back({s, 1});
-                    bedarf += 1;
                 }
             }
         }
     }
     d.planAnfang.push_back(static_cast<u32>(d.zeilenplan.size()));
+    for (const Zeilenplan& zeile : d.zeilenplan) {
+        bedarf += std::min(zeile.second, objektsets);
+    }
     const u32 r = static_cast<u32>(std::max<std::uint64_t>(bedarf, objektsets));
     const u32 zeilenGesamt = static_cast<u32>(bedarf);
 
-    // The check reads only the rows in use; the assignment reads the whole square.
-    arbeitsmatrix_.Resize(r, r);
-    const u32 gefuellt = anwenden ? r : zeilenGesamt;
-    for (u32 i = 0; i < gefuellt; ++i) {
-        std::fill_n(&arbeitsmatrix_(i, 0), r, 0);
+    // The check reads only the rows in use, the assignment the whole square: both see 0 wherever
+    // this call writes nothing.
+    LeereArbeitsmatrix(r, r);
+    if (d.zeilenKandidaten.size() < zeilenGesamt) {
+        d.zeilenKandidaten.resize(zeilenGesamt);
     }
     d.vorpaarung.assign(r, kKeinPartner);
     d.spalteBelegt.assign(objektsets, 0);
@@ -189,9 +148,10 @@ bool Stundenplan::BearbeiteZeitslot(const Set* slot, bool anwenden, bool option,
 
     for (u32 genommen = 0; genommen < d.genommen.size(); ++genommen) {
         Stunde* stunde = d.genommen[genommen];
-        const auto* plan = d.zeilenplan.data() + d.planAnfang[genommen];
-        const auto* planEnde = d.zeilenplan.data() + d.planAnfang[genommen + 1];
-        std::int64_t bonus = stunde->IstGeschuetzt() ? schutzbonus : 0;
+        const Zeilenplan* plan = d.zeilenplan.data() + d.planAnfang[genommen];
+        const Zeilenplan* planEnde = d.zeilenplan.data() + d.planAnfang[genommen + 1];
+        const bool geschuetzt = d.vorab.empty() ? stunde->IstGeschuetzt() : d.vorab[genommen].geschuetzt;
+        std::int64_t bonus = geschuetzt ? schutzbonus : 0;
         if (option && stunde->Optionsmarke() != 0) {
             bonus += optionsbonus;
         }
@@ -222,23 +182,25 @@ bool Stundenplan::BearbeiteZeitslot(const Set* slot, bool anwenden, bool option,
                     d.ueberschuss.push_back({stunde, verlangt - c});
                 }
                 const u32 basis = zeilen;
+                const Kandidatenbereich bereich = Kandidaten(s, objektsets);
                 for (u32 k = 0; k < c; ++k) {
                     d.besitzer[basis + k] = stunde;
                     d.gesperrt[basis + k] = 1;
+                    d.zeilenKandidaten[basis + k] = bereich;
                 }
+                d.belegteZeilen = basis + c;
                 const bool alle = verlangt == s->Anzahl();
                 u32 entsperrt = 0;
                 u32 gepaart = 0;
-                const auto [kandidaten, kandidatenzahl] = Kandidaten(s, objektsets);
-                for (u32 ki = 0; ki < kandidatenzahl; ++ki) {
-                    Set* e = kandidaten[ki];
-                    const u32 spalte = e->Laufnummer();
+                for (u32 ki = bereich.anfang; ki < bereich.anfang + bereich.zahl; ++ki) {
+                    const u32 spalte = d.spalten[ki];
                     if (d.beansprucht[spalte] == 0 && entsperrt < c) {
                         d.gesperrt[basis + entsperrt] = 0;
                         ++entsperrt;
                     }
                     std::int64_t w = 0;
                     if (anwenden) {
+                        const Set* e = d.kandidaten[ki];
                         std::int32_t summe = 0;
                         std::int32_t bewertet = 0;
                         bool hart = false;
@@ -278,19 +240,19 @@ bool Stundenplan::BearbeiteZeitslot(const Set* slot, bool anwenden, bool option,
             const int gewicht = Begrenzt(241 + bonus);
             // When applying, an entry given twice has lost its single objects at its first visit:
             // its members are read as they are now, not from the plan.
-            const bool live = anwenden;
-            const u32 mitglieder = live ? stunde->Mitgliederzahl() : static_cast<u32>(planEnde - plan);
+            const u32 mitglieder = anwenden ? stunde->Mitgliederzahl() : static_cast<u32>(planEnde - plan);
             for (u32 i = 0; i < mitglieder; ++i) {
-                Set* s = live ? Qualifizierend(mengen, stunde->Mitglied(i)) : plan[i].first;
+                Set* s = anwenden ? qualifizierend(stunde->Mitglied(i)) : plan[i].first;
                 if (s == nullptr) {
                     continue;
                 }
                 const u32 zeile = zeilen;
                 d.besitzer[zeile] = stunde;
-                const auto [kandidaten, kandidatenzahl] = Kandidaten(s, objektsets);
-                for (u32 ki = 0; ki < kandidatenzahl; ++ki) {
-                    Set* e = kandidaten[ki];
-                    const u32 spalte = e->Laufnummer();
+                const Kandidatenbereich bereich = Kandidaten(s, objektsets);
+                d.zeilenKandidaten[zeile] = bereich;
+                d.belegteZeilen = zeile + 1;
+                for (u32 ki = bereich.anfang; ki < bereich.anfang + bereich.zahl; ++ki) {
+                    const u32 spalte = d.spalten[ki];
                     arbeitsmatrix_(zeile, spalte) = gewicht;
                     if (!anwenden && d.spalteBelegt[spalte] == 0 && d.vorpaarung[zeile] == kKeinPartner) {
                         d.spalteBelegt[spalte] = 1;
@@ -332,10 +294,17 @@ bool Stundenplan::BearbeiteZeitslot(const Set* slot, bool anwenden, bool option,
         }
     };
     if (!anwenden) {
-        // With every row paired already the matching has nothing to add and would leave the pairs.
-        ergebnis = (vorgepaart >= zeilen || BerechnePaarung(arbeitsmatrix_, d.vorpaarung.data(), static_cast<int>(zeilen),
-                                                            static_cast<int>(vorgepaart), d.gesperrt.data())) &&
-                   d.ueberschuss.empty();
+        // With every row paired the matching has nothing to do; without an augmenting path it would
+        // answer false and leave the pairs as they are. Either is known without scanning the matrix.
+        if (vorgepaart >= zeilen) {
+            ergebnis = true;
+        } else if (!KannErweitern(zeilen, objektsets)) {
+            ergebnis = false;
+        } else {
+            ergebnis = BerechnePaarung(arbeitsmatrix_, d.vorpaarung.data(), static_cast<int>(zeilen),
+                                       static_cast<int>(vorgepaart), d.gesperrt.data());
+        }
+        ergebnis = ergebnis && d.ueberschuss.empty();
         if (!ergebnis) {
             for (u32 z = 0; z < zeilen; ++z) {
                 if (d.vorpaarung[z] == kKeinPartner) {
