@@ -17,7 +17,9 @@
 #include "platform/qt/CFileDialog.h"
 #include "platform/qt/CListBox.h"
 #include "resources/Befehle.h"
+#include "platform/qt/CMDIChildWnd.h"
 #include "tests/ui/Ansichtsschule.h"
+#include "tests/ui/Programmstart.h"
 #include "tests/ui/Zaehlverfahren.h"
 #include "ui/dialogs/CBerechnungDlg.h"
 #include "ui/dialogs/CStandDlg.h"
@@ -230,6 +232,53 @@ TEST_F(Berechnung, PausingWithoutARunLeavesAPauseThatTheNextStartClears) {
     Rechne();
     EXPECT_EQ(zaehler.verfahren.schritte, 4) << "the iteration count ends the run";
     EXPECT_EQ(zaehler.verfahren.uebernommen, 1);
+}
+
+// The whole road through the program: the command from the main window reaches the active view,
+// the idle passes run the sandbox heuristic on the school's requirements, and the views rebuild
+// from the timetable it wrote.
+TEST(BerechnungImProgramm, TheSandboxHeuristicRunsInIdleTimeAndTheViewsShowItsTimetable) {
+    const std::string pfad = test::Testordner() + "/sandkasten.kvt";
+    {
+        Testschule schule;
+        schule.BaueVorgabenUndStundenplan();
+        SpeicherePlan(schule.Plan(), pfad);
+    }
+    test::Programmstart programm({pfad});
+    ASSERT_TRUE(programm.Gestartet());
+    CKorvintalDoc* doc = programm.AktivesDokument();
+    ASSERT_NE(doc, nullptr);
+    auto* ansicht = dynamic_cast<CKorvintalView*>(programm.Rahmen().MDIGetActive()->GetActiveView());
+    ASSERT_NE(ansicht, nullptr);
+    // Classes as columns and teachers as rows: every lesson stands in exactly one cell.
+    auto id = [&](const char* name) {
+        Satzliste<Set>& sets = doc->Plan().Mengen().Sets();
+        sets.Anfang();
+        for (Set* s = sets.Next(); s != nullptr; s = sets.Next())
+            if (s->Name() == name) return s->Id();
+        return 0u;
+    };
+    ansicht->m_Layout.horizontal = {id("Unterstufe"), 0, 0};
+    ansicht->m_Layout.vertikal = {id("Alle Lehrer"), 0, 0};
+    ansicht->AktualisiereLayout(true);
+
+    BeantworteStartdialog({0, "30", {}, false});
+    ASSERT_TRUE(programm.Rahmen().FuehreBefehlAus(ID_BERECHNUNG_STARTEN));
+    EXPECT_TRUE(doc->BerechnungLaeuft());
+    ASSERT_TRUE(test::LaufeBis([&] { return !doc->BerechnungLaeuft(); }, 20000)) << "the run ends in idle time";
+    test::LasseLaufen(20);
+
+    EXPECT_FALSE(Berechnungssteuerung::LaeuftIrgendeineBerechnung());
+    EXPECT_EQ(ansicht->m_nStand, doc->Plan().Zustand().Aenderungszaehler()) << "the view rebuilt";
+    Stundenplan& stundenplan = doc->Plan().Stundenplanspeicher();
+    EXPECT_GT(stundenplan.Anzahl(), 3u) << "the heuristic placed the requirements' lessons";
+    std::uint32_t platziert = 0;
+    for (std::uint32_t c = 0; c < ansicht->m_Layout.Spalten(); ++c)
+        for (std::uint32_t r = 0; r < ansicht->m_Layout.Zeilen(); ++r) platziert += ansicht->m_Layout.HoleZelle(c, r)->Anzahl();
+    EXPECT_EQ(platziert, stundenplan.Anzahl());
+    const QImage bild = ansicht->viewport()->grab().toImage();
+    EXPECT_EQ(bild.size(), ansicht->viewport()->size());
+    EXPECT_GT(Abweichend(bild, CRect(0, 0, bild.width(), bild.height()), QColor(224, 224, 255)), 500);
 }
 
 }  // namespace
