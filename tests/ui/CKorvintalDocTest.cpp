@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QFileDialog>
 #include <QMdiArea>
+#include <QTimer>
 
 #include <filesystem>
 #include <fstream>
@@ -14,6 +17,8 @@
 #include "model/Plandatei.h"
 #include "platform/qt/AfxMessageBox.h"
 #include "platform/qt/CMDIChildWnd.h"
+#include "platform/qt/CMDIFrameWnd.h"
+#include "platform/qt/Zeichenketten.h"
 #include "tests/support/Testschule.h"
 #include "tests/ui/Oberflaechenumgebung.h"
 #include "tests/ui/Programmstart.h"
@@ -113,6 +118,36 @@ TEST_F(PlanDatei, AFileThatIsNoPlanGivesItsMessageAndOpensNothing) {
         EXPECT_EQ(programm.Dokumente().size(), 1u) << p;
         EXPECT_EQ(Fenster(), fenster) << p;
     }
+}
+
+/// Answers the next file dialog with the path, from a queued call inside its modal loop.
+void WaehleDateiImNaechstenDialog(const std::string& pfad, std::string* filter) {
+    QTimer::singleShot(0, [pfad, filter] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr) << "no file dialog open";
+        if (filter != nullptr) *filter = ZuUtf8(dialog->nameFilters().join(QStringLiteral(";")));
+        dialog->selectFile(ZuQString(pfad));
+        QMetaObject::invokeMethod(dialog, "accept");  // protected in QFileDialog
+    });
+}
+
+TEST_F(PlanDatei, OpenAndSaveAsGoThroughTheFileDialogsWithTheKvtFilter) {
+    std::string filter;
+    WaehleDateiImNaechstenDialog(pfad, &filter);
+    programm.Rahmen().FuehreBefehlAus(ID_FILE_OPEN);
+    EXPECT_NE(filter.find("Dateityp Korvin (*.kvt)"), std::string::npos) << filter;
+    ASSERT_EQ(programm.Dokumente().size(), 2u);
+    CKorvintalDoc* geoeffnet = programm.AktivesDokument();
+    ASSERT_NE(geoeffnet, nullptr);
+    EXPECT_EQ(geoeffnet->GetTitle(), "schule.kvt");
+
+    const std::string kopie = Datei("kopie.kvt");
+    WaehleDateiImNaechstenDialog(kopie, nullptr);
+    programm.Rahmen().FuehreBefehlAus(ID_FILE_SAVE_AS);
+    EXPECT_EQ(geoeffnet->GetTitle(), "kopie.kvt");
+    const auto gelesen = LadePlan(kopie);
+    ASSERT_NE(gelesen, nullptr);
+    EXPECT_EQ(gelesen->Mengen().Anzahl(), mengen);
 }
 
 TEST_F(PlanDatei, SavingWritesAFileThatLoadsBack) {

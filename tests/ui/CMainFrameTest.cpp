@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/qt/AfxMessageBox.h"
 #include "platform/qt/Zeichenketten.h"
 #include "resources/Befehle.h"
 #include "tests/ui/Oberflaechenumgebung.h"
@@ -172,6 +173,15 @@ TEST(CMainFrame, StatusBarShowsTheThreeIndicatorsAfterTheMessagePane) {
     ASSERT_GE(anzeigen.size(), 3u);
     const std::vector<std::string> letzte(anzeigen.end() - 3, anzeigen.end());
     EXPECT_EQ(letzte, (std::vector<std::string>{"UF", "NUM", "RF"}));
+}
+
+TEST(CMainFrame, HelpCommandsSayThatThereIsNoHelpFile) {
+    test::Programmstart programm;
+    for (std::uint32_t id : {ID_HELP_FINDER, ID_HELP, ID_CONTEXT_HELP}) {
+        MeldungenFuerTests meldungen;
+        EXPECT_TRUE(programm.Rahmen().FuehreBefehlAus(id));
+        EXPECT_EQ(meldungen.Texte(), std::vector<std::string>{"Zu Korvintal gibt es keine Hilfedatei."}) << id;
+    }
 }
 
 TEST(CMainFrame, CaptionNamesTheProgramAndTheCurrentPlan) {
