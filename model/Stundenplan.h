@@ -145,12 +145,9 @@ private:
     // loop of the planning methods, allocates nothing once they have grown.
     struct Zeitslotdaten {
         std::vector<Stunde*> genommen;
-        // Per taken entry, filled by Pruefe only: its rows as already worked out. Empty when each
-        // call works them out itself.
+        // Per taken entry: its rows. Pruefe fills it beforehand, with the rows in pruefung_.plaene;
+        // when it is empty, the call works them out itself into zeilenplan.
         std::vector<Vorabplan> vorab;
-        // Per taken entry: its requirement and where its rows start in zeilenplan.
-        std::vector<Gruppe*> vorgaben;
-        std::vector<std::uint32_t> planAnfang;
         std::vector<Zeilenplan> zeilenplan;
         std::vector<std::uint32_t> vorpaarung;
         std::vector<std::uint8_t> spalteBelegt;
@@ -191,6 +188,23 @@ private:
         std::uint32_t Wert(std::uint32_t id) const;
     };
 
+    // What Pruefe needs of a set, by list position.
+    struct Setinfo {
+        Set* set = nullptr;
+        std::uint32_t laufnummer = 0;
+        bool zeitblatt = false;       // a leaf time unit
+        bool zeilenbildend = false;   // it makes rows in a slot check
+    };
+
+    // A pair of an entry's members with a time unit: the entry, the other set's list position and
+    // both sets in member order.
+    struct Zeitpaar {
+        Stunde* stunde;
+        std::uint32_t anderes;
+        Set* a;
+        Set* b;
+    };
+
     // The entry that last put a set together with the time unit of the slot being looked at, valid
     // where its stamp is the current slot's.
     struct Paarbesitzer {
@@ -201,18 +215,17 @@ private:
     // Working arrays of Pruefe, reused likewise.
     struct Pruefdaten {
         Idtabelle setIds;  // set id to its list position
-        std::vector<Set*> sets;
+        std::vector<Setinfo> sets;
         Idtabelle vorgabeIds;  // requirement id to its entry in vorgabenplaene
         std::vector<Vorabplan> vorgabenplaene;
         std::vector<Zeilenplan> plaene;
-        // Every entry in list order with its members looked up (null where a member names no set),
-        // entry i's at mitglieder[anfang[i] .. anfang[i + 1]), and its rows as the slot checks take
-        // them.
+        std::vector<std::uint32_t> mitglieder;  // one entry's members by list position (kKeinWert: no set)
+        // Every entry in list order with its rows as the slot checks take them.
         std::vector<Stunde*> eintraege;
-        std::vector<std::uint32_t> anfang;
-        std::vector<Set*> mitglieder;
         std::vector<Vorabplan> eintragsplaene;
-        std::vector<std::vector<std::uint32_t>> proSlot;  // the entries each time unit takes, in list order
+        // Per time unit: the entries that take it, and its pairs with other sets, in list order.
+        std::vector<std::vector<std::uint32_t>> proSlot;
+        std::vector<std::vector<Zeitpaar>> paare;
         std::vector<Paarbesitzer> besitzer;  // by list position
         std::uint32_t stempel = 0;
     };
@@ -222,7 +235,6 @@ private:
     const Kandidatenbereich& Kandidaten(Set* set, std::uint32_t objektsets);
     void LeereArbeitsmatrix(std::uint32_t zeilen, std::uint32_t spalten);
     bool KannErweitern(std::uint32_t zeilen, std::uint32_t objektsets);
-    Set* FindeGeprueft(std::uint32_t mitglied) const;
     void PlaneVorab(Stunde& stunde, Gruppenstruktur* vorgaben);
     void MarkiereKollisionen(std::uint32_t zeiteinheit);
     static Set* Zeilenbildend(Set* set);

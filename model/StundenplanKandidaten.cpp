@@ -81,7 +81,9 @@ void Stundenplan::LeereArbeitsmatrix(u32 zeilen, u32 spalten) {
     Zeitslotdaten& d = zeitslot_;
     for (u32 z = 0; z < d.belegteZeilen; ++z) {
         const Kandidatenbereich& bereich = d.zeilenKandidaten[z];
-        if (bereich.endeSpalte > bereich.ersteSpalte) {
+        if (bereich.endeSpalte == bereich.ersteSpalte + 1) {
+            arbeitsmatrix_(z, bereich.ersteSpalte) = 0;  // a single object, the usual case
+        } else if (bereich.endeSpalte > bereich.ersteSpalte) {
             std::fill_n(&arbeitsmatrix_(z, bereich.ersteSpalte), bereich.endeSpalte - bereich.ersteSpalte, 0);
         }
     }

@@ -52,14 +52,6 @@ u32 Stundenplan::Idtabelle::Wert(u32 id) const {
     }
 }
 
-Set* Stundenplan::FindeGeprueft(u32 mitglied) const {
-    if (mitglied == 0) {
-        return nullptr;
-    }
-    const u32 position = pruefung_.setIds.Wert(mitglied);
-    return position != Idtabelle::kKeinWert ? pruefung_.sets[position] : nullptr;
-}
-
 void Stundenplan::PlaneVorab(Stunde& stunde, Gruppenstruktur* vorgaben) {
     // The rows a slot check builds for the entry, as OptimiereZeitslot works them out; a requirement
     // shared by many entries is worked out once.
@@ -72,8 +64,9 @@ void Stundenplan::PlaneVorab(Stunde& stunde, Gruppenstruktur* vorgaben) {
             if (Gruppe* gruppe = vorgaben->Gruppen().Find(stunde.Vorgabe())) {
                 Vorabplan plan{gruppe, static_cast<u32>(p.plaene.size()), 0, false};
                 for (u32 i = 0; i < gruppe->Mitgliederzahl(); ++i) {
-                    if (Set* s = Zeilenbildend(FindeGeprueft(gruppe->Mitglied(i)))) {
-                        p.plaene.push_back({s, gruppe->AnzahlVon(i)});
+                    const u32 position = gruppe->Mitglied(i) != 0 ? p.setIds.Wert(gruppe->Mitglied(i)) : Idtabelle::kKeinWert;
+                    if (position != Idtabelle::kKeinWert && p.sets[position].zeilenbildend) {
+                        p.plaene.push_back({p.sets[position].set, gruppe->AnzahlVon(i)});
                     }
                 }
                 plan.zahl = static_cast<u32>(p.plaene.size()) - plan.anfang;
@@ -89,9 +82,9 @@ void Stundenplan::PlaneVorab(Stunde& stunde, Gruppenstruktur* vorgaben) {
     }
     // Made by hand, or the requirement is gone: one row per qualifying member.
     Vorabplan plan{nullptr, static_cast<u32>(p.plaene.size()), 0, stunde.IstGeschuetzt()};
-    for (u32 i = p.anfang.back(); i < p.mitglieder.size(); ++i) {
-        if (Set* s = Zeilenbildend(p.mitglieder[i])) {
-            p.plaene.push_back({s, 1});
+    for (const u32 position : p.mitglieder) {
+        if (position != Idtabelle::kKeinWert && p.sets[position].zeilenbildend) {
+            p.plaene.push_back({p.sets[position].set, 1});
         }
     }
     plan.zahl = static_cast<u32>(p.plaene.size()) - plan.anfang;
@@ -99,49 +92,26 @@ void Stundenplan::PlaneVorab(Stunde& stunde, Gruppenstruktur* vorgaben) {
 }
 
 void Stundenplan::MarkiereKollisionen(u32 zeiteinheit) {
-    // The pairs of this time unit with another set, over the entries that name it, in list order: an
-    // entry that puts such a pair together again collides with the one before it. A pair collides
-    // only where one side is a time unit and the other has elements, so the pairs without a time unit
-    // never need an owner; a pair of two time units belongs to the one earlier in the list.
+    // An entry that puts a pair of this time unit and another set together again collides with the
+    // one before it, if the other set has elements.
     Pruefdaten& p = pruefung_;
     if (++p.stempel == 0) {
         std::fill(p.besitzer.begin(), p.besitzer.end(), Paarbesitzer{});
         p.stempel = 1;
     }
-    for (const u32 n : p.proSlot[zeiteinheit]) {
-        Stunde& stunde = *p.eintraege[n];
-        const u32 ende = p.anfang[n + 1];
-        for (u32 i = p.anfang[n]; i < ende; ++i) {
-            Set* a = p.mitglieder[i];
-            if (a == nullptr) {
-                continue;
-            }
-            for (u32 j = i + 1; j < ende; ++j) {
-                Set* b = p.mitglieder[j];
-                if (b == nullptr || !(IstZeitblatt(a) || IstZeitblatt(b))) {
-                    continue;
-                }
-                const Set* zeit = a;
-                const Set* anderes = b;
-                if (!IstZeitblatt(a) || (IstZeitblatt(b) && b->Listenposition() < a->Listenposition())) {
-                    std::swap(zeit, anderes);
-                }
-                if (zeit->Laufnummer() != zeiteinheit) {
-                    continue;  // the pair of another time unit
-                }
-                assert(anderes->Listenposition() < p.besitzer.size() && "a set of the numbered table");
-                Paarbesitzer& inhaber = p.besitzer[anderes->Listenposition()];
-                if (inhaber.stempel == p.stempel) {
-                    const bool zeitA = a->IstBlatt() && a->IstZeiteinheit() && b->Anzahl() > 0;
-                    const bool zeitB = b->IstBlatt() && b->IstZeiteinheit() && a->Anzahl() > 0;
-                    if (zeitA != zeitB) {
-                        stunde.MarkiereKonflikt(kKollision);
-                        inhaber.stunde->MarkiereKonflikt(kKollision);
-                    }
-                }
-                inhaber = {p.stempel, &stunde};
+    for (const Zeitpaar& paar : p.paare[zeiteinheit]) {
+        Paarbesitzer& inhaber = p.besitzer[paar.anderes];
+        if (inhaber.stempel == p.stempel) {
+            Set* a = paar.a;
+            Set* b = paar.b;
+            const bool zeitA = a->IstBlatt() && a->IstZeiteinheit() && b->Anzahl() > 0;
+            const bool zeitB = b->IstBlatt() && b->IstZeiteinheit() && a->Anzahl() > 0;
+            if (zeitA != zeitB) {
+                paar.stunde->MarkiereKonflikt(kKollision);
+                inhaber.stunde->MarkiereKonflikt(kKollision);
             }
         }
+        inhaber = {p.stempel, paar.stunde};
     }
 }
 
@@ -152,28 +122,31 @@ void Stundenplan::Pruefe() {
     const u32 sets = mengen_->Anzahl();
     Gruppenstruktur* vorgaben = mengen_->Vorgaben();
 
-    // Every member id is looked up here once per entry; a table of the set ids for this call is
-    // quicker than the set list's own index.
+    // Every member id is looked up once per entry: a table of the set ids is quicker than the set
+    // list's own index, and what the check asks of a set is read once per set.
     p.setIds.Leere(sets);
-    p.sets.clear();
+    p.sets.resize(sets);
     pair<Set>* setKnoten = nullptr;
     for (u32 i = 0; i < sets; ++i) {
         setKnoten = mengen_->Sets().NextNode(setKnoten);
-        p.setIds.Platz(setKnoten->value.Id()) = i;
-        p.sets.push_back(&setKnoten->value);
+        Set& set = setKnoten->value;
+        assert(set.Listenposition() == i && "the numbering follows the list");
+        p.setIds.Platz(set.Id()) = i;
+        p.sets[i] = {&set, set.Laufnummer(), IstZeitblatt(&set), Zeilenbildend(&set) != nullptr};
     }
     p.vorgabeIds.Leere(eintraege_.count());
     p.vorgabenplaene.clear();
     p.plaene.clear();
     p.eintraege.clear();
-    p.anfang.clear();
-    p.mitglieder.clear();
     p.eintragsplaene.clear();
     p.besitzer.resize(sets);
-    // The entries of each time unit are gathered on the way, for the collisions and slot checks below.
+    // The entries of each time unit and its pairs are gathered on the way, for the collisions and
+    // slot checks below.
     p.proSlot.resize(zeiteinheiten);
-    for (std::vector<u32>& liste : p.proSlot) {
-        liste.clear();
+    p.paare.resize(zeiteinheiten);
+    for (u32 t = 0; t < zeiteinheiten; ++t) {
+        p.proSlot[t].clear();
+        p.paare[t].clear();
     }
 
     pair<Stunde>* knoten = nullptr;
@@ -181,24 +154,21 @@ void Stundenplan::Pruefe() {
         knoten = eintraege_.NextNode(knoten);
         Stunde& stunde = knoten->value;
         stunde.SetzeKonfliktmarken(0);
-        // Separator lines, and sets deleted after the entry was made, stay null and are skipped.
-        const auto erstes = static_cast<u32>(p.mitglieder.size());
-        p.eintraege.push_back(&stunde);
-        p.anfang.push_back(erstes);
+        // Separator lines, and sets deleted after the entry was made, name no set and are skipped.
+        p.mitglieder.clear();
         for (const u32 mitglied : stunde.Mitglieder()) {
-            p.mitglieder.push_back(FindeGeprueft(mitglied));
+            p.mitglieder.push_back(mitglied != 0 ? p.setIds.Wert(mitglied) : Idtabelle::kKeinWert);
         }
+        p.eintraege.push_back(&stunde);
         PlaneVorab(stunde, vorgaben);
-        Set* const* mitglieder = p.mitglieder.data() + erstes;
-        const auto m = static_cast<u32>(p.mitglieder.size()) - erstes;
         if (stunde.Probemarke() != 0) {
             for (std::vector<u32>& liste : p.proSlot) {
                 liste.push_back(n);
             }
         } else {
-            for (u32 i = 0; i < m; ++i) {
-                if (mitglieder[i] != nullptr && IstZeitblatt(mitglieder[i])) {
-                    std::vector<u32>& liste = p.proSlot[mitglieder[i]->Laufnummer()];
+            for (const u32 position : p.mitglieder) {
+                if (position != Idtabelle::kKeinWert && p.sets[position].zeitblatt) {
+                    std::vector<u32>& liste = p.proSlot[p.sets[position].laufnummer];
                     if (liste.empty() || liste.back() != n) {
                         liste.push_back(n);  // an entry naming its slot twice is taken once
                     }
@@ -209,17 +179,28 @@ void Stundenplan::Pruefe() {
         std::int32_t wertung = 0;
         std::int32_t bewertet = 0;
         bool hart = false;
+        const auto m = static_cast<u32>(p.mitglieder.size());
         for (u32 i = 0; i < m; ++i) {
-            const Set* a = mitglieder[i];
-            if (a == nullptr) {
+            const u32 pa = p.mitglieder[i];
+            if (pa == Idtabelle::kKeinWert) {
                 continue;
             }
+            const Setinfo& a = p.sets[pa];
             for (u32 j = i + 1; j < m; ++j) {
-                const Set* b = mitglieder[j];
-                if (b == nullptr) {
+                const u32 pb = p.mitglieder[j];
+                if (pb == Idtabelle::kKeinWert) {
                     continue;
                 }
-                const std::int32_t r = mengen_->Bewertung(a, b);
+                const Setinfo& b = p.sets[pb];
+                // A pair collides only where one side is a time unit and the other has elements,
+                // so only pairs with a time unit are kept; a pair of two time units belongs to the
+                // one earlier in the list.
+                if (a.zeitblatt || b.zeitblatt) {
+                    const bool zeitIstA = a.zeitblatt && (!b.zeitblatt || pa <= pb);
+                    const u32 zeit = zeitIstA ? a.laufnummer : b.laufnummer;
+                    p.paare[zeit].push_back({&stunde, zeitIstA ? pb : pa, a.set, b.set});
+                }
+                const std::int32_t r = mengen_->Bewertung(a.set, b.set);
                 if (r != 0) {
                     ++bewertet;
                 }
@@ -238,7 +219,6 @@ void Stundenplan::Pruefe() {
         }
         stunde.SetzeWertung(wertung);
     }
-    p.anfang.push_back(static_cast<u32>(p.mitglieder.size()));
 
     // Every time-unit slot in list order: its collisions, then its check as OptimiereZeitslot makes
     // it, with the entries gathered above (a slot check without object sets would return at once).

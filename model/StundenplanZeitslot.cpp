@@ -88,41 +88,36 @@ bool Stundenplan::BearbeiteZeitslot(const Set* slot, bool anwenden, bool option,
         return mitglied != 0 ? Zeilenbildend(mengen.FindeSet(mitglied)) : nullptr;
     };
 
-    // Demand: one row per object asked for. The qualifying members are looked up once, here or
-    // by Pruefe; the rows below are built from this plan.
-    std::uint64_t bedarf = 0;
-    d.vorgaben.clear();
-    d.planAnfang.clear();
-    d.zeilenplan.clear();
-    for (u32 genommen = 0; genommen < d.genommen.size(); ++genommen) {
-        Stunde* stunde = d.genommen[genommen];
-        d.planAnfang.push_back(static_cast<u32>(d.zeilenplan.size()));
-        if (!d.vorab.empty()) {
-            const Vorabplan& vorab = d.vorab[genommen];
-            d.vorgaben.push_back(vorab.vorgabe);
-            const Zeilenplan* plan = pruefung_.plaene.data() + vorab.anfang;
-            d.zeilenplan.insert(d.zeilenplan.end(), plan, plan + vorab.zahl);
-            continue;
-        }
-        Gruppe* gruppe = vorgabeVon(*stunde);
-        d.vorgaben.push_back(gruppe);
-        if (gruppe != nullptr) {
-            for (u32 i = 0; i < gruppe->Mitgliederzahl(); ++i) {
-                if (Set* s = qualifizierend(gruppe->Mitglied(i))) {
-                    d.zeilenplan.push_back({s, gruppe->AnzahlVon(i)});
+    // Demand: one row per object asked for. The qualifying members of each taken entry are looked
+    // up once, by Pruefe beforehand or here; the rows below are built from these plans.
+    const bool vorabGeplant = !d.vorab.empty();
+    if (!vorabGeplant) {
+        d.zeilenplan.clear();
+        for (Stunde* stunde : d.genommen) {
+            Vorabplan plan{vorgabeVon(*stunde), static_cast<u32>(d.zeilenplan.size()), 0, stunde->IstGeschuetzt()};
+            if (const Gruppe* gruppe = plan.vorgabe) {
+                for (u32 i = 0; i < gruppe->Mitgliederzahl(); ++i) {
+                    if (Set* s = qualifizierend(gruppe->Mitglied(i))) {
+                        d.zeilenplan.push_back({s, gruppe->AnzahlVon(i)});
+                    }
+                }
+            } else {
+                for (const u32 mitglied : stunde->Mitglieder()) {
+                    if (Set* s = qualifizierend(mitglied)) {
+                        d.zeilenplan.push_back({s, 1});
+                    }
                 }
             }
-        } else {
-            for (const u32 mitglied : stunde->Mitglieder()) {
-                if (Set* s = qualifizierend(mitglied)) {
-                    d.zeilenplan.push_back({s, 1});
-                }
-            }
+            plan.zahl = static_cast<u32>(d.zeilenplan.size()) - plan.anfang;
+            d.vorab.push_back(plan);
         }
     }
-    d.planAnfang.push_back(static_cast<u32>(d.zeilenplan.size()));
-    for (const Zeilenplan& zeile : d.zeilenplan) {
-        bedarf += std::min(zeile.second, objektsets);
+    const Zeilenplan* const plaene = vorabGeplant ? pruefung_.plaene.data() : d.zeilenplan.data();
+    std::uint64_t bedarf = 0;
+    for (const Vorabplan& plan : d.vorab) {
+        for (const Zeilenplan* zeile = plaene + plan.anfang; zeile != plaene + plan.anfang + plan.zahl; ++zeile) {
+            bedarf += std::min(zeile->second, objektsets);
+        }
     }
     const u32 r = static_cast<u32>(std::max<std::uint64_t>(bedarf, objektsets));
     const u32 zeilenGesamt = static_cast<u32>(bedarf);
@@ -148,14 +143,14 @@ bool Stundenplan::BearbeiteZeitslot(const Set* slot, bool anwenden, bool option,
 
     for (u32 genommen = 0; genommen < d.genommen.size(); ++genommen) {
         Stunde* stunde = d.genommen[genommen];
-        const Zeilenplan* plan = d.zeilenplan.data() + d.planAnfang[genommen];
-        const Zeilenplan* planEnde = d.zeilenplan.data() + d.planAnfang[genommen + 1];
-        const bool geschuetzt = d.vorab.empty() ? stunde->IstGeschuetzt() : d.vorab[genommen].geschuetzt;
-        std::int64_t bonus = geschuetzt ? schutzbonus : 0;
+        const Vorabplan& vorab = d.vorab[genommen];
+        const Zeilenplan* plan = plaene + vorab.anfang;
+        const Zeilenplan* planEnde = plan + vorab.zahl;
+        std::int64_t bonus = vorab.geschuetzt ? schutzbonus : 0;
         if (option && stunde->Optionsmarke() != 0) {
             bonus += optionsbonus;
         }
-        if (const Gruppe* gruppe = d.vorgaben[genommen]) {
+        if (const Gruppe* gruppe = vorab.vorgabe) {
             if (option) {
                 bonus += 10 * static_cast<std::int64_t>(gruppe->Mitgliederzahl());
             }
