@@ -100,6 +100,33 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Tabellenfall{0, "Montag", "Unterstufe", kStundenplanfenster, 2},
                       Tabellenfall{1, "Unterstufe", "Alle Lehrer", kVorgabenfenster, 3}));
 
+TEST_F(CKorvintalViewTest, TwoColumnLevelsGiveTwoHeaderStripsWithGroupsOfTheDeeperLevel) {
+    ansicht->m_Layout.horizontal = {Menge("Unterstufe").Id(), Menge("Montag").Id(), 0};
+    ansicht->m_Layout.vertikal = {Menge("Alle Lehrer").Id(), 0, 0};
+    ansicht->resize(1600, 400);
+    test::LasseLaufen(5);
+    ansicht->AktualisiereLayout(true);
+    ASSERT_EQ(ansicht->m_Layout.Spalten(), 18u);
+    const QImage bild = Zeichne();
+    const std::int32_t lh = ansicht->m_nZeilenhoehe;
+    const std::int32_t spalte = 10 * ansicht->m_nZeichenbreite;
+    const std::int32_t L = ansicht->m_nZeichenbreite + 4;  // one row level
+    const QColor schwarz(Qt::black);
+    // The strips end at lh + 2 and at 2 x (lh + 2), the top band's lower edge.
+    EXPECT_EQ(Pixel(bild, L + spalte / 2, lh + 2), schwarz);
+    EXPECT_EQ(Pixel(bild, L + spalte / 2, 2 * (lh + 2)), schwarz);
+    EXPECT_EQ(Abweichend(bild, CRect(L + 3 * spalte + 3, 2 * (lh + 2) + 3, L + 3 * spalte + 8, 2 * (lh + 2) + 8), kStundenplanfenster), 0)
+        << "no further strip below the band";
+    // A group of level 0 spans the six lessons below it: its line starts at the top of the band,
+    // the lines between the lessons only in the second strip.
+    ASSERT_GT(bild.width(), L + 6 * spalte);
+    EXPECT_EQ(Pixel(bild, L + 6 * spalte, 2), schwarz);
+    EXPECT_EQ(Pixel(bild, L + spalte, 2), kStundenplanfenster);
+    EXPECT_EQ(Pixel(bild, L + spalte, lh + 4), schwarz);
+    // The left band is one strip wide.
+    EXPECT_EQ(Pixel(bild, L, 2 * (lh + 2) + 3 * lh), schwarz);
+}
+
 TEST(SkaliereFarbe, ScalesEveryComponentByTheScore) {
     const COLORREF besser = RGB(0, 239, 0);
     EXPECT_EQ(SkaliereFarbe(besser, 300, 150), RGB(0, 119, 0));
