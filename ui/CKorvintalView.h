@@ -48,8 +48,7 @@ public:
 
     /// The idle task the application runs on the active view when no calculation step was due:
     /// the check which cells could take the copy buffer's entries. Returns whether it wants to be
-    /// called again at once. The check itself is not part of this view yet: it does nothing and
-    /// returns false.
+    /// called again at once. For now it checks nothing and returns false.
     bool PruefeZwischenablagePlaetze();
 
     // ---- drawing ----

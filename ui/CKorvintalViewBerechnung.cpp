@@ -2,7 +2,6 @@
 // the view's document.
 
 #include <memory>
-#include <string>
 
 #include "methods/Berechnungssteuerung.h"
 #include "methods/Protokolldatei.h"
@@ -16,8 +15,12 @@
 
 namespace korvintal {
 
-/// What the start command says while a calculation is under way somewhere in the application.
-inline constexpr const char* kBereitsLaufend = "Es läuft bereits ein Lösungsalgorithmus";
+namespace {
+
+// What the start command says while a calculation is under way somewhere in the application.
+constexpr const char* kBereitsLaufend = "Es läuft bereits ein Lösungsalgorithmus";
+
+}  // namespace
 
 void CKorvintalView::OnBerechnungStarten() {
     CKorvintalDoc* doc = GetDocument();

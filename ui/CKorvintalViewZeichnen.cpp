@@ -2,9 +2,9 @@
 // of the visible cells with their frames.
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
-#include <cstring>
-#include <optional>
+#include <limits>
 #include <string>
 
 #include "model/Eintragsbasis.h"
@@ -307,8 +307,10 @@ void CKorvintalView::OnDraw(CDC* dc) {
     const std::int64_t X = m.L + (static_cast<std::int64_t>(m_Layout.Spalten()) - m_nErsteSpalte) * m.spalte;
     const std::int64_t Y =
         m.T + (static_cast<std::int64_t>(m_Layout.Zeilen()) * m.n - m_nErsteUnterzeile) * 2 * m.lh;
-    m.X = static_cast<std::int32_t>(std::clamp<std::int64_t>(X, INT32_MIN / 2, INT32_MAX / 2));
-    m.Y = static_cast<std::int32_t>(std::clamp<std::int64_t>(Y, INT32_MIN / 2, INT32_MAX / 2));
+    // Far ends of a huge table stay far outside the window without overflowing the coordinates.
+    constexpr std::int64_t kGrenze = std::numeric_limits<std::int32_t>::max() / 2;
+    m.X = static_cast<std::int32_t>(std::clamp<std::int64_t>(X, -kGrenze, kGrenze));
+    m.Y = static_cast<std::int32_t>(std::clamp<std::int64_t>(Y, -kGrenze, kGrenze));
     m.Xs = std::min(m.X, m.breite);
     m.Ys = std::min(m.Y, m.hoehe);
     if (m.X >= 0 && m.X < m.breite) {
