@@ -16,6 +16,7 @@
 #include "platform/qt/CButton.h"
 #include "platform/qt/CFileDialog.h"
 #include "platform/qt/CListBox.h"
+#include "platform/qt/CProgressCtrl.h"
 #include "resources/Befehle.h"
 #include "platform/qt/CMDIChildWnd.h"
 #include "tests/ui/Ansichtsschule.h"
@@ -92,6 +93,11 @@ TEST_F(Berechnung, AStartedRunStepsToItsEndAndTheViewShowsTheResult) {
     ASSERT_NE(Stand(), nullptr);
     EXPECT_TRUE(Stand()->isVisible());
 
+    Rechne(2);
+    int lo = -1;
+    int hi = -1;
+    Stand()->Steuerelement<CProgressCtrl>(CStandDlg::kFortschritt)->GetRange(lo, hi);
+    EXPECT_EQ(hi, 0) << "a run without an iteration count has an empty bar";
     Rechne();
     EXPECT_EQ(zaehler.verfahren.schritte, 5) << "until a step returns 0";
     EXPECT_EQ(zaehler.verfahren.uebernommen, 1);
@@ -169,6 +175,16 @@ TEST_F(Berechnung, WhileARunIsUnderWayAnotherStartAndEditsOfThePlanAreRefused) {
     EXPECT_EQ(meldungen.Texte()[0], "Es läuft bereits ein Lösungsalgorithmus");
     for (std::size_t i = 1; i < 4; ++i) EXPECT_EQ(meldungen.Texte()[i], "Bitte zuerst die Berechnung beenden oder abbrechen.");
     EXPECT_EQ(doc->Plan().Zustand().Aenderungszaehler(), zaehlerstand);
+
+    // Another plan cannot start either: one calculation runs in the whole application.
+    CKorvintalDoc anderer;
+    CKorvintalView andereAnsicht;
+    anderer.AddView(&andereAnsicht);
+    andereAnsicht.OnInitialUpdate();
+    andereAnsicht.OnBerechnungStarten();
+    ASSERT_EQ(meldungen.Texte().size(), 5u);
+    EXPECT_EQ(meldungen.Texte()[4], "Es läuft bereits ein Lösungsalgorithmus");
+    EXPECT_EQ(anderer.Steuerung().Zustand(), 0);
 
     // Viewing stays possible.
     ansicht->OnVorgabenfenster();
