@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -15,24 +16,42 @@ namespace korvintal {
 
 namespace {
 
-constexpr std::uint32_t kKlassen = 40;
-constexpr std::uint32_t kLehrer = 70;
-constexpr std::uint32_t kRaeume = 35;
-constexpr std::uint32_t kKlassenraeume = 25;
-constexpr std::uint32_t kTage = 5;
-constexpr std::uint32_t kStundenProTag = 8;
-constexpr std::uint32_t kHoechstensProLehrer = 17;
-
 std::string Kuerzel(char art, std::uint32_t nummer) {
-    char text[8];
+    char text[16];
     std::snprintf(text, sizeof text, "%c%02u", art, nummer + 1);
     return text;
 }
 
+void PruefeAnzahl(std::uint64_t anzahl, const char* was) {
+    if (anzahl == 0 || anzahl > GrosseSchule::kHoechstzahl) {
+        throw std::invalid_argument(std::string("GrosseSchule: ") + was + " must be 1 to " +
+                                    std::to_string(GrosseSchule::kHoechstzahl));
+    }
+}
+
+GrosseSchule::Parameter MitSaat(std::uint32_t saat) {
+    GrosseSchule::Parameter parameter;
+    parameter.saat = saat;
+    return parameter;
+}
+
 }  // namespace
 
-GrosseSchule::GrosseSchule(std::uint32_t saat) {
-    std::mt19937 zufall(saat);
+GrosseSchule::GrosseSchule(std::uint32_t saat) : GrosseSchule(MitSaat(saat)) {}
+
+GrosseSchule::GrosseSchule(const Parameter& p) {
+    PruefeAnzahl(p.klassen, "classes");
+    PruefeAnzahl(p.lehrer, "teachers");
+    PruefeAnzahl(p.raeume, "rooms");
+    PruefeAnzahl(std::uint64_t{p.tage} * p.stundenProTag, "days times periods");
+    // 25 of the 35 rooms of the default school are class rooms; a school with a single room has no
+    // special rooms, and its lessons all go to the class rooms.
+    const std::uint32_t klassenraeumeAnzahl = std::max<std::uint32_t>(1, p.raeume * 5 / 7);
+    // One above the even share of a teacher: 17 for the default school.
+    const auto hoechstensProLehrer =
+        static_cast<std::uint32_t>((std::uint64_t{p.wochenstunden} + p.lehrer - 1) / p.lehrer + 1);
+
+    std::mt19937 zufall(p.saat);
     Basistyptabelle& typen = plan_.Basistypen();
     const auto neuerTyp = [&](const char* name, std::uint16_t zeiteinheit) {
         SingleBasistyp& typ = typen.NeuerTyp();
@@ -56,10 +75,10 @@ GrosseSchule::GrosseSchule(std::uint32_t saat) {
         }
         return ids;
     };
-    const std::vector<std::uint32_t> lehrerIds = neueObjekte(lehrer, 'L', kLehrer);
-    const std::vector<std::uint32_t> klassenIds = neueObjekte(klasse, 'K', kKlassen);
-    const std::vector<std::uint32_t> raumIds = neueObjekte(raum, 'R', kRaeume);
-    const std::vector<std::uint32_t> zeitIds = neueObjekte(zeit, 'Z', kTage * kStundenProTag);
+    const std::vector<std::uint32_t> lehrerIds = neueObjekte(lehrer, 'L', p.lehrer);
+    const std::vector<std::uint32_t> klassenIds = neueObjekte(klasse, 'K', p.klassen);
+    const std::vector<std::uint32_t> raumIds = neueObjekte(raum, 'R', p.raeume);
+    const std::vector<std::uint32_t> zeitIds = neueObjekte(zeit, 'Z', p.tage * p.stundenProTag);
     Mengentabelle& mengen = plan_.Mengen();
     mengen.Aktualisiere(0);
 
@@ -74,34 +93,39 @@ GrosseSchule::GrosseSchule(std::uint32_t saat) {
         for (std::uint32_t i = von; i < bis; ++i) mengen.MacheZuElement(*blatt.at(raumIds[i]), set);
         return set;
     };
-    const std::uint32_t klassenraeume = gruppe("Klassenräume", 0, kKlassenraeume).Id();
-    const std::uint32_t fachraeume = gruppe("Fachräume", kKlassenraeume, kRaeume).Id();
+    const std::uint32_t klassenraeume = gruppe("Klassenräume", 0, klassenraeumeAnzahl).Id();
+    const std::uint32_t fachraeume =
+        klassenraeumeAnzahl < p.raeume ? gruppe("Fachräume", klassenraeumeAnzahl, p.raeume).Id() : klassenraeume;
 
     using Art = Zeitablaufzeile::Art;
     std::vector<Zeitablaufzeile> zeilen;
-    for (std::uint32_t tag = 0; tag < kTage; ++tag) {
+    for (std::uint32_t tag = 0; tag < p.tage; ++tag) {
         if (tag > 0) zeilen.push_back({Art::GrosseUnterbrechung, 0});
-        for (std::uint32_t stunde = 0; stunde < kStundenProTag; ++stunde) {
+        for (std::uint32_t stunde = 0; stunde < p.stundenProTag; ++stunde) {
             if (stunde > 0 && stunde % 2 == 0) zeilen.push_back({Art::KleineUnterbrechung, 0});
-            zeilen.push_back({Art::Zeiteinheit, blatt.at(zeitIds[tag * kStundenProTag + stunde])->Id()});
+            zeilen.push_back({Art::Zeiteinheit, blatt.at(zeitIds[tag * p.stundenProTag + stunde])->Id()});
         }
     }
     mengen.SetzeZeitablauf(zeilen);
 
-    // Each class gets 27 or 28 hours in lessons of 1 to 4 hours, each with a teacher who still has
-    // room and one room of a group.
+    // The hours are shared out evenly, the odd ones spread over the classes (27 and 28 in turn for
+    // the default school), in lessons of 1 to 4 hours, each with a teacher who still has room and one
+    // room of a group.
     Gruppenstruktur& vorgaben = plan_.Vorgaben();
-    std::vector<std::uint32_t> lehrerStunden(kLehrer, 0);
-    for (std::uint32_t k = 0; k < kKlassen; ++k) {
-        std::uint32_t offen = k % 2 == 0 ? 27 : 28;
+    std::vector<std::uint32_t> lehrerStunden(p.lehrer, 0);
+    const auto anteilBis = [&](std::uint64_t klassen) {
+        return static_cast<std::uint32_t>(klassen * p.wochenstunden / p.klassen);
+    };
+    for (std::uint32_t k = 0; k < p.klassen; ++k) {
+        std::uint32_t offen = anteilBis(k + 1) - anteilBis(k);
         while (offen > 0) {
             std::uint32_t stunden = std::min<std::uint32_t>(offen, 1 + zufall() % 4);
-            std::uint32_t l = zufall() % kLehrer;
-            for (std::uint32_t versuch = 0; lehrerStunden[l] + stunden > kHoechstensProLehrer && versuch < kLehrer;
+            std::uint32_t l = zufall() % p.lehrer;
+            for (std::uint32_t versuch = 0; lehrerStunden[l] + stunden > hoechstensProLehrer && versuch < p.lehrer;
                  ++versuch) {
-                l = (l + 1) % kLehrer;
+                l = (l + 1) % p.lehrer;
             }
-            if (lehrerStunden[l] + stunden > kHoechstensProLehrer) stunden = 1;
+            if (lehrerStunden[l] + stunden > hoechstensProLehrer) stunden = 1;
             lehrerStunden[l] += stunden;
             const std::uint32_t id = vorgaben.Neu(0);
             vorgaben.NeuesMitglied(id, blatt.at(klassenIds[k])->Id(), 1, 0);
