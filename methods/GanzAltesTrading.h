@@ -3,9 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "methods/Handelsmarkt.h"
+#include "methods/Handelsverfahren.h"
 #include "methods/TraderIV.h"
-#include "methods/Verfahren.h"
 
 namespace korvintal {
 
@@ -21,11 +20,8 @@ class Stundenplan;
 ///
 /// Hours that protected entries already place are not planned again; a requirement the market
 /// cannot serve goes to the copy buffer whole.
-class GanzAltesTrading : public Verfahren {
+class GanzAltesTrading : public Handelsverfahren<TraderIV> {
 public:
-    /// The reserve price at construction and at preparation.
-    static constexpr std::uint32_t kStartreserve = 1000000;
-
     /// The method object of the method list (the list registers it); holds no working data.
     GanzAltesTrading();
     ~GanzAltesTrading() override;
@@ -45,30 +41,6 @@ public:
 
     /// Frees the market and the traders; harmless when nothing was built and when called twice.
     void Aufraeumen() override;
-
-    /// The market of the run (for tests).
-    Handelsmarkt& Markt() { return markt_; }
-    /// The traders, one per requirement in store order (newest first).
-    std::vector<TraderIV>& Haendler() { return haendler_; }
-    /// The reserve price; it carries over from step to step.
-    std::uint32_t Reserve() const { return reserve_; }
-    /// Sets the reserve price (for tests of the auction).
-    void SetzeReserve(std::uint32_t reserve) { reserve_ = reserve; }
-    /// The auction rounds of the last step.
-    std::uint32_t LetzteRunden() const { return letzteRunden_; }
-
-private:
-    void LegeArbeitsdatenAn();
-    void ErzeugeHaendler();
-    void SetzeBudgets();
-    void GibArbeitsdatenFrei();
-
-    std::vector<TraderIV> haendler_;
-    Handelsmarkt markt_;
-    Gruppenstruktur* vorgaben_ = nullptr;
-    Stundenplan* stundenplan_ = nullptr;
-    std::uint32_t reserve_ = kStartreserve;
-    std::uint32_t letzteRunden_ = 0;
 };
 
 }  // namespace korvintal

@@ -4,7 +4,6 @@
 #include <cassert>
 #include <limits>
 
-#include "methods/Handelsbedarf.h"
 #include "methods/Handelsuebernahme.h"
 #include "methods/Versteigerung.h"
 #include "model/Aenderungszustand.h"
@@ -36,40 +35,7 @@ void Handelssimulation::AssertValid() const {
 
 void Handelssimulation::Vorbereiten(Gruppenstruktur* vorgaben, Stundenplan* stundenplan) {
     GibArbeitsdatenFrei();
-    vorgaben_ = vorgaben;
-    stundenplan_ = stundenplan;
-    reserve_ = kStartreserve;
-    letzteRunden_ = 0;
-    LegeArbeitsdatenAn();
-    ErzeugeHaendler();
-    SetzeBudgets();
-}
-
-void Handelssimulation::LegeArbeitsdatenAn() {
-    markt_.Baue(vorgaben_, stundenplan_, true);
-}
-
-void Handelssimulation::ErzeugeHaendler() {
-    haendler_.clear();
-    if (!markt_.IstAufgebaut()) {
-        return;
-    }
-    std::vector<Handelsbedarf> bedarfe = Handelsbedarf::AlleAus(markt_);
-    // Fresh traders: nothing of an earlier run's traders reaches this one.
-    haendler_.resize(bedarfe.size());
-    for (std::uint32_t i = 0; i < haendler_.size(); ++i) {
-        bedarfe[i].TrageBieterEin(markt_, i);
-        haendler_[i].SetzeGeld(10000);
-        haendler_[i].RichteEin(std::move(bedarfe[i]), i, markt_);
-    }
-}
-
-void Handelssimulation::SetzeBudgets() {
-    for (Trader& t : haendler_) {
-        const std::uint64_t budget = std::uint64_t{t.Bedarf().bedarf} * t.Bedarf().stunden * 2000;
-        t.SetzeGeld(static_cast<std::int32_t>(
-            std::clamp<std::uint64_t>(budget, 10000, std::numeric_limits<std::int32_t>::max())));
-    }
+    BaueHandel(vorgaben, stundenplan, true, &Handelsbedarf::bedarf, 2000);
 }
 
 std::int32_t Handelssimulation::Schritt(std::int32_t aktuell, std::int32_t gesamt) {
@@ -97,13 +63,7 @@ std::int32_t Handelssimulation::Versteigere(std::int32_t aktuell, std::int32_t g
             reserve_ = static_cast<std::uint32_t>(std::uint64_t{reserve_} * 3 / 4);
         }
     }
-    std::int64_t ergebnis = 0;
-    for (Trader& t : haendler_) {
-        ergebnis += t.BerechneNutzen(markt_);
-    }
-    const std::int32_t wert = static_cast<std::int32_t>(std::min<std::int64_t>(ergebnis, std::numeric_limits<std::int32_t>::max()));
-    ProtokolliereWert(wert);
-    return wert;
+    return ProtokolliereNutzen();
 }
 
 void Handelssimulation::UebertrageErgebnis() {
@@ -129,9 +89,7 @@ void Handelssimulation::GibArbeitsdatenFrei() {
     if (markt_.IstAufgebaut()) {
         AssertValid();
     }
-    haendler_.clear();
-    haendler_.shrink_to_fit();
-    markt_.GibFrei();
+    GibHandelFrei();
 }
 
 void Handelssimulation::Aufraeumen() {
