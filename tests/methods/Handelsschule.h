@@ -14,6 +14,7 @@
 #include "model/Plandaten.h"
 #include "model/Set.h"
 #include "model/Stundenplan.h"
+#include "tests/methods/Planaufbau.h"
 #include "tests/support/Testschule.h"
 
 namespace korvintal {
@@ -32,12 +33,7 @@ struct Handelsschule {
     /// A requirement of these (set name, count) members and lessons; nullptr names a separator.
     std::uint32_t Vorgabe(std::initializer_list<std::pair<const char*, std::uint32_t>> mitglieder,
                           std::uint32_t stunden) {
-        const std::uint32_t id = vorgaben.Neu(0);
-        for (const auto& [name, anzahl] : mitglieder) {
-            vorgaben.NeuesMitglied(id, name != nullptr ? schule.Menge(name).Id() : 0, anzahl, 0);
-        }
-        vorgaben.Finde(id)->SetzeGesamtanzahl(stunden);
-        return id;
+        return LegeVorgabeAn(schule, vorgaben, mitglieder, stunden);
     }
 
     /// Removes every requirement and timetable entry the school came with.

@@ -24,6 +24,7 @@
 #include "model/Stammdatumstyp.h"
 #include "model/Stundenplan.h"
 #include "platform/core/Zufall.h"
+#include "tests/methods/Planaufbau.h"
 #include "tests/support/Testschule.h"
 
 namespace korvintal {
@@ -39,21 +40,12 @@ struct Schule {
     /// A requirement of these (set name, count) members and hours.
     std::uint32_t Vorgabe(std::initializer_list<std::pair<const char*, std::uint32_t>> mitglieder,
                           std::uint32_t stunden) {
-        const std::uint32_t id = vorgaben.Neu(0);
-        for (const auto& [name, anzahl] : mitglieder) {
-            vorgaben.NeuesMitglied(id, schule.Menge(name).Id(), anzahl, 0);
-        }
-        vorgaben.Finde(id)->SetzeGesamtanzahl(stunden);
-        return id;
+        return LegeVorgabeAn(schule, vorgaben, mitglieder, stunden);
     }
 
     /// A timetable entry of these sets, made for requirement vorgabe (0 = by hand).
     Stunde& Eintrag(std::initializer_list<const char*> namen, std::uint32_t vorgabe = 0) {
-        const std::uint32_t id = plan.Neu(vorgabe);
-        for (const char* name : namen) {
-            plan.NeuesMitglied(id, schule.Menge(name).Id(), 1, 0);
-        }
-        return *plan.Finde(id);
+        return LegeEintragAn(schule, plan, namen, vorgabe);
     }
 
     std::uint32_t Objekt(const char* kuerzel) { return schule.Objekt(kuerzel).Id(); }

@@ -18,6 +18,7 @@
 #include "model/Set.h"
 #include "model/Stunde.h"
 #include "model/Stundenplan.h"
+#include "tests/methods/Planaufbau.h"
 #include "tests/support/Testschule.h"
 
 namespace korvintal::tabutest {
@@ -27,21 +28,12 @@ struct Tabuschule {
     /// A requirement of these (set name, count) members and hours.
     std::uint32_t Vorgabe(std::initializer_list<std::pair<const char*, std::uint32_t>> mitglieder,
                           std::uint32_t stunden) {
-        const std::uint32_t id = vorgaben.Neu(0);
-        for (const auto& [name, anzahl] : mitglieder) {
-            vorgaben.NeuesMitglied(id, schule.Menge(name).Id(), anzahl, 0);
-        }
-        vorgaben.Finde(id)->SetzeGesamtanzahl(stunden);
-        return id;
+        return LegeVorgabeAn(schule, vorgaben, mitglieder, stunden);
     }
 
     /// A timetable entry of these sets for requirement vorgabe (0 = by hand).
     Stunde& Eintrag(std::initializer_list<const char*> namen, std::uint32_t vorgabe, bool geschuetzt = false) {
-        const std::uint32_t id = plan.Neu(vorgabe);
-        for (const char* name : namen) {
-            plan.NeuesMitglied(id, schule.Menge(name).Id(), 1, 0);
-        }
-        Stunde& stunde = *plan.Finde(id);
+        Stunde& stunde = LegeEintragAn(schule, plan, namen, vorgabe);
         stunde.SetzeGeschuetzt(geschuetzt ? 1 : 0);
         return stunde;
     }

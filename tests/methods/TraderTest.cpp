@@ -20,11 +20,7 @@ namespace {
 struct Markt : Handelsschule {
     explicit Markt(const std::vector<std::pair<const char*, std::uint32_t>>& mitglieder, std::uint32_t stunden = 1) {
         LeereVorgabenUndPlan();
-        const std::uint32_t id = vorgaben.Neu(0);
-        for (const auto& [name, anzahl] : mitglieder) {
-            vorgaben.NeuesMitglied(id, schule.Menge(name).Id(), anzahl, 0);
-        }
-        vorgaben.Finde(id)->SetzeGesamtanzahl(stunden);
+        LegeVorgabeAn(schule, vorgaben, mitglieder, stunden);
         simulation.Vorbereiten(&vorgaben, &stundenplan);
     }
     ~Markt() { simulation.Aufraeumen(); }
