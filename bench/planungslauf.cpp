@@ -53,10 +53,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-constexpr std::string_view kOptionen[] = {"--verfahren", "--schritte", "--z1",     "--z2",   "--z3",
-                                          "--datei",     "--klassen",  "--lehrer", "--raeume", "--tage",
-                                          "--stunden",   "--wochenstunden", "--saat"};
+/// The options the program knows; each takes a value.
+constexpr std::string_view kOptionen[] = {"--verfahren", "--schritte", "--z1",      "--z2",
+                                          "--z3",        "--datei",    "--klassen", "--lehrer",
+                                          "--raeume",    "--tage",     "--stunden", "--wochenstunden",
+                                          "--saat"};
 
+/// What the command line asks for.
 struct Optionen {
     std::string verfahren = "Sandkasten-Heuristik";
     std::uint32_t schritte = 50;
