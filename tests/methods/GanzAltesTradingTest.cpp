@@ -58,6 +58,28 @@ struct AltMarkt : Handelsschule {
     std::uint32_t id = 0;
 };
 
+/// Two traders of one lesson of 5a and SCH, prepared; trader 1 holds 5a in every slot, bought and
+/// offered at preis.
+struct Umkaempft : Handelsschule {
+    explicit Umkaempft(std::uint32_t preis) {
+        LeereVorgabenUndPlan();
+        Vorgabe({{"5a", 1}, {"SCH", 1}}, 1);
+        Vorgabe({{"5a", 1}, {"SCH", 1}}, 1);
+        verfahren.Vorbereiten(&vorgaben, &stundenplan);
+        Handelsmarkt& m = verfahren.Markt();
+        b = schule.Menge("5a").Laufnummer();  // numbered by the preparation
+        for (std::uint32_t a = 0; a < m.NA(); ++a) {
+            verfahren.Haendler()[1].Kaufe(a, b, m, preis, preis);
+            m.Besitzer(a, b) = 1;
+            m.Preis(a, b) = preis;
+        }
+    }
+    ~Umkaempft() { verfahren.Aufraeumen(); }
+
+    GanzAltesTrading verfahren;
+    std::uint32_t b = 0;  ///< the resource 5a
+};
+
 TEST(GanzAltesTradingTest, AStepHasASecondRoundOnlyAfterASaleAndTheReserveFollowsTheBidsUnderIt) {
     AltMarkt markt;
     EXPECT_EQ(markt.t().Geld(), 10000) << "total x lessons x 500, at least 10000";
@@ -120,21 +142,11 @@ TEST(GanzAltesTradingTest, FromTheMiddleOfTheRunNoSlotIsWishedOnADayWithAnotherS
 }
 
 TEST(GanzAltesTradingTest, ABidForAnItemAnotherTraderHoldsIsAtLeastItsAskingPricePlusOne) {
-    Handelsschule s;
-    s.LeereVorgabenUndPlan();
-    s.Vorgabe({{"5a", 1}, {"SCH", 1}}, 1);
-    s.Vorgabe({{"5a", 1}, {"SCH", 1}}, 1);
-    GanzAltesTrading verfahren;
-    verfahren.Vorbereiten(&s.vorgaben, &s.stundenplan);
-    Handelsmarkt& m = verfahren.Markt();
-    const std::uint32_t b = s.schule.Menge("5a").Laufnummer();
-    for (std::uint32_t a = 0; a < m.NA(); ++a) {
-        verfahren.Haendler()[1].Kaufe(a, b, m, 20000, 20000);
-        m.Besitzer(a, b) = 1;
-        m.Preis(a, b) = 20000;
-    }
+    Umkaempft u(20000);
+    Handelsmarkt& m = u.verfahren.Markt();
+    const std::uint32_t b = u.b;
     ZufallsSkript nullen(std::vector<int>(100, 0));
-    TraderIV& t = verfahren.Haendler()[0];
+    TraderIV& t = u.verfahren.Haendler()[0];
     t.Plane(m, 1, 10);
     ASSERT_EQ(t.Wuensche().size(), 1u);
     const RStundeIV& w = t.Wuensche()[0];
@@ -145,31 +157,18 @@ TEST(GanzAltesTradingTest, ABidForAnItemAnotherTraderHoldsIsAtLeastItsAskingPric
     EXPECT_EQ(t.Bewerte(w.slot, b, m), 10000u);
     // The free item costs its minimum price of 1: 10000 x 1 / (20000 x 2) = 0.
     EXPECT_EQ(w.bezahlt[1], 0u);
-    verfahren.Aufraeumen();
 }
 
 TEST(GanzAltesTradingTest, MoneyTimesAPriceOfAMillionDoesNotWrap) {
-    Handelsschule s;
-    s.LeereVorgabenUndPlan();
-    s.Vorgabe({{"5a", 1}, {"SCH", 1}}, 1);
-    s.Vorgabe({{"5a", 1}, {"SCH", 1}}, 1);
-    GanzAltesTrading verfahren;
-    verfahren.Vorbereiten(&s.vorgaben, &s.stundenplan);
-    Handelsmarkt& m = verfahren.Markt();
-    const std::uint32_t b = s.schule.Menge("5a").Laufnummer();
-    for (std::uint32_t a = 0; a < m.NA(); ++a) {
-        verfahren.Haendler()[1].Kaufe(a, b, m, 1000000, 1000000);
-        m.Besitzer(a, b) = 1;
-        m.Preis(a, b) = 1000000;
-    }
-    TraderIV& t = verfahren.Haendler()[0];
+    Umkaempft u(1000000);
+    Handelsmarkt& m = u.verfahren.Markt();
+    TraderIV& t = u.verfahren.Haendler()[0];
     t.SetzeGeld(3000000);
     ZufallsSkript nullen(std::vector<int>(100, 0));
     t.Plane(m, 1, 10);
     ASSERT_EQ(t.Wuensche().size(), 1u);
     // 3000000 x 1000000 / (1000000 x 2), where 32 bits would have wrapped the product.
     EXPECT_EQ(t.Wuensche()[0].bezahlt[0], 1500000u);
-    verfahren.Aufraeumen();
 }
 
 TEST(GanzAltesTradingTest, TheTakeOverKeepsTheBoughtResourcesAndEmptiesTheHistoryFirst) {
