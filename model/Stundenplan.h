@@ -165,10 +165,15 @@ private:
         std::vector<Set*> kandidaten;
         std::vector<std::uint32_t> spalten;
         std::uint32_t runde = 0;
-        // Per row: its candidates. The first belegteZeilen rows of the last call are the only cells
-        // of arbeitsmatrix_ that are not 0, each within its candidates' columns.
+        // Per row: its candidates, and the weight a check gives each of them. The first
+        // belegteZeilen rows of the last call are the only cells of arbeitsmatrix_ that are not 0,
+        // each within its candidates' columns.
         std::vector<Kandidatenbereich> zeilenKandidaten;
+        std::vector<int> zeilenGewicht;
         std::uint32_t belegteZeilen = 0;
+        // Whether a check leaves its rows in arbeitsmatrix_ also when the matching does not need
+        // them: always but in the slot checks of Pruefe before the last.
+        bool matrixZeigen = true;
         // The search for an augmenting path before the matching is asked.
         std::vector<std::uint32_t> spaltenPartner;
         std::vector<std::uint8_t> erreicht;
@@ -234,6 +239,7 @@ private:
     void BeginneKandidatenrunde();
     const Kandidatenbereich& Kandidaten(Set* set, std::uint32_t objektsets);
     void LeereArbeitsmatrix(std::uint32_t zeilen, std::uint32_t spalten);
+    void SchreibeArbeitsmatrix(std::uint32_t zeilen);
     bool KannErweitern(std::uint32_t zeilen, std::uint32_t objektsets);
     void PlaneVorab(Stunde& stunde, Gruppenstruktur* vorgaben);
     void MarkiereKollisionen(std::uint32_t zeiteinheit);

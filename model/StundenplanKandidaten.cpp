@@ -91,6 +91,19 @@ void Stundenplan::LeereArbeitsmatrix(u32 zeilen, u32 spalten) {
     arbeitsmatrix_.Resize(zeilen, spalten);
 }
 
+void Stundenplan::SchreibeArbeitsmatrix(u32 zeilen) {
+    // A check builds its rows as candidate lists and writes them into the matrix only where it is
+    // read: by the matching, or after the call.
+    Zeitslotdaten& d = zeitslot_;
+    for (u32 z = d.belegteZeilen; z < zeilen; ++z) {
+        const Kandidatenbereich& bereich = d.zeilenKandidaten[z];
+        d.belegteZeilen = z + 1;
+        for (u32 k = bereich.anfang; k < bereich.anfang + bereich.zahl; ++k) {
+            arbeitsmatrix_(z, d.spalten[k]) = d.zeilenGewicht[z];
+        }
+    }
+}
+
 bool Stundenplan::KannErweitern(u32 zeilen, u32 objektsets) {
     // The matching searches alternating paths from every free row that is not held back, through the
     // columns a row may take and on from a taken column to its row; it changes the pre-pairing only

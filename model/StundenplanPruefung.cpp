@@ -241,9 +241,12 @@ void Stundenplan::Pruefe() {
                 d.vorab.push_back(p.eintragsplaene[n]);
             }
         }
+        // Only the last check's rows stay in the matrix, as if each had written its own.
+        d.matrixZeigen = t + 1 == zeiteinheiten;
         BearbeiteZeitslot(slot, false, false, nullptr, nullptr, nullptr);
     }
     d.vorab.clear();
+    d.matrixZeigen = true;
 }
 
 }  // namespace korvintal

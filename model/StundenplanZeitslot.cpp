@@ -49,6 +49,7 @@ bool Stundenplan::OptimiereZeitslot(const Set* slot, bool anwenden, bool option,
     // Taken entries: the slot's entries from the head, then the extra ones.
     d.genommen.clear();
     d.vorab.clear();
+    d.matrixZeigen = true;
     const u32 slotId = slot != nullptr ? slot->Id() : 0;
     if (slotId != 0) {
         pair<Stunde>* knoten = nullptr;
@@ -127,8 +128,11 @@ bool Stundenplan::BearbeiteZeitslot(const Set* slot, bool anwenden, bool option,
     LeereArbeitsmatrix(r, r);
     if (d.zeilenKandidaten.size() < zeilenGesamt) {
         d.zeilenKandidaten.resize(zeilenGesamt);
+        d.zeilenGewicht.resize(zeilenGesamt);
     }
-    d.vorpaarung.assign(r, kKeinPartner);
+    // The matching reads the pairs of the rows in use, the assignment writes a column for each of
+    // the r rows.
+    d.vorpaarung.assign(anwenden ? r : zeilenGesamt, kKeinPartner);
     d.spalteBelegt.assign(objektsets, 0);
     d.beansprucht.assign(objektsets, 0);
     d.besitzer.assign(zeilenGesamt, nullptr);
@@ -182,8 +186,11 @@ bool Stundenplan::BearbeiteZeitslot(const Set* slot, bool anwenden, bool option,
                     d.besitzer[basis + k] = stunde;
                     d.gesperrt[basis + k] = 1;
                     d.zeilenKandidaten[basis + k] = bereich;
+                    d.zeilenGewicht[basis + k] = Begrenzt(120 + bonus);  // a check's weight
                 }
-                d.belegteZeilen = basis + c;
+                if (anwenden) {
+                    d.belegteZeilen = basis + c;
+                }
                 const bool alle = verlangt == s->Anzahl();
                 u32 entsperrt = 0;
                 u32 gepaart = 0;
@@ -193,7 +200,6 @@ bool Stundenplan::BearbeiteZeitslot(const Set* slot, bool anwenden, bool option,
                         d.gesperrt[basis + entsperrt] = 0;
                         ++entsperrt;
                     }
-                    std::int64_t w = 0;
                     if (anwenden) {
                         const Set* e = d.kandidaten[ki];
                         std::int32_t summe = 0;
@@ -210,13 +216,12 @@ bool Stundenplan::BearbeiteZeitslot(const Set* slot, bool anwenden, bool option,
                         for (const Set* f : d.fest) {
                             nimm(mengen.Bewertung(f, e));
                         }
-                        w = hart ? 120 : 60 + (bewertet > 0 ? (20 * -summe) / bewertet : 0);
-                    }
-                    const int gewicht = Begrenzt(w + 120 + bonus);
-                    for (u32 k = 0; k < c; ++k) {
-                        arbeitsmatrix_(basis + k, spalte) = gewicht;
-                    }
-                    if (!anwenden && d.spalteBelegt[spalte] == 0 && gepaart < c) {
+                        const std::int64_t w = hart ? 120 : 60 + (bewertet > 0 ? (20 * -summe) / bewertet : 0);
+                        const int gewicht = Begrenzt(w + 120 + bonus);
+                        for (u32 k = 0; k < c; ++k) {
+                            arbeitsmatrix_(basis + k, spalte) = gewicht;
+                        }
+                    } else if (d.spalteBelegt[spalte] == 0 && gepaart < c) {
                         d.spalteBelegt[spalte] = 1;
                         if (alle) {
                             d.beansprucht[spalte] = 1;
@@ -245,11 +250,15 @@ bool Stundenplan::BearbeiteZeitslot(const Set* slot, bool anwenden, bool option,
                 d.besitzer[zeile] = stunde;
                 const Kandidatenbereich bereich = Kandidaten(s, objektsets);
                 d.zeilenKandidaten[zeile] = bereich;
-                d.belegteZeilen = zeile + 1;
+                d.zeilenGewicht[zeile] = gewicht;
+                if (anwenden) {
+                    d.belegteZeilen = zeile + 1;
+                }
                 for (u32 ki = bereich.anfang; ki < bereich.anfang + bereich.zahl; ++ki) {
                     const u32 spalte = d.spalten[ki];
-                    arbeitsmatrix_(zeile, spalte) = gewicht;
-                    if (!anwenden && d.spalteBelegt[spalte] == 0 && d.vorpaarung[zeile] == kKeinPartner) {
+                    if (anwenden) {
+                        arbeitsmatrix_(zeile, spalte) = gewicht;
+                    } else if (d.spalteBelegt[spalte] == 0 && d.vorpaarung[zeile] == kKeinPartner) {
                         d.spalteBelegt[spalte] = 1;
                         d.vorpaarung[zeile] = spalte;
                         ++vorgepaart;
@@ -296,8 +305,12 @@ bool Stundenplan::BearbeiteZeitslot(const Set* slot, bool anwenden, bool option,
         } else if (!KannErweitern(zeilen, objektsets)) {
             ergebnis = false;
         } else {
+            SchreibeArbeitsmatrix(zeilen);
             ergebnis = BerechnePaarung(arbeitsmatrix_, d.vorpaarung.data(), static_cast<int>(zeilen),
                                        static_cast<int>(vorgepaart), d.gesperrt.data());
+        }
+        if (d.matrixZeigen) {
+            SchreibeArbeitsmatrix(zeilen);
         }
         ergebnis = ergebnis && d.ueberschuss.empty();
         if (!ergebnis) {
