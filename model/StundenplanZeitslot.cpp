@@ -230,6 +230,9 @@ bool Stundenplan::BearbeiteZeitslot(const Set* slot, bool anwenden, bool option,
                         ++gepaart;
                         ++vorgepaart;
                     }
+                    if (!anwenden && entsperrt == c && gepaart == c) {
+                        break;  // the other candidates would change nothing: the rows are written later
+                    }
                 }
                 zeilen += c;
             }
@@ -262,6 +265,7 @@ bool Stundenplan::BearbeiteZeitslot(const Set* slot, bool anwenden, bool option,
                         d.spalteBelegt[spalte] = 1;
                         d.vorpaarung[zeile] = spalte;
                         ++vorgepaart;
+                        break;  // paired: the other candidates would change nothing
                     }
                 }
                 zeilen += 1;
