@@ -14,7 +14,7 @@
 #include "model/Set.h"
 #include "platform/qt/CDC.h"
 #include "tests/support/Testschule.h"
-#include "tests/ui/Oberflaechenumgebung.h"
+#include "tests/support/qt/Offscreenumgebung.h"
 #include "ui/CKorvintalDoc.h"
 #include "ui/CKorvintalView.h"
 

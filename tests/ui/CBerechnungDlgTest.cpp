@@ -16,7 +16,7 @@
 #include "platform/qt/AfxMessageBox.h"
 #include "platform/qt/CButton.h"
 #include "platform/qt/CListBox.h"
-#include "tests/ui/Oberflaechenumgebung.h"
+#include "tests/support/qt/Offscreenumgebung.h"
 
 namespace korvintal {
 namespace {

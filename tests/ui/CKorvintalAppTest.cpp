@@ -21,7 +21,7 @@
 #include "platform/qt/CMDIChildWnd.h"
 #include "platform/qt/Zeichenketten.h"
 #include "resources/Befehle.h"
-#include "tests/ui/Oberflaechenumgebung.h"
+#include "tests/support/qt/Offscreenumgebung.h"
 #include "tests/ui/Programmstart.h"
 #include "ui/CKorvintalDoc.h"
 

@@ -20,7 +20,7 @@
 #include "platform/qt/CMDIFrameWnd.h"
 #include "platform/qt/Zeichenketten.h"
 #include "tests/support/Testschule.h"
-#include "tests/ui/Oberflaechenumgebung.h"
+#include "tests/support/qt/Offscreenumgebung.h"
 #include "tests/ui/Programmstart.h"
 
 namespace korvintal {

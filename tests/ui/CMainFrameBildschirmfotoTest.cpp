@@ -9,7 +9,7 @@
 #include <string>
 
 #include "model/Ansichtsbasis.h"
-#include "tests/ui/Oberflaechenumgebung.h"
+#include "tests/support/qt/Offscreenumgebung.h"
 #include "tests/ui/Programmstart.h"
 #include "ui/CChildFrame.h"
 #include "ui/CKorvintalDoc.h"

@@ -17,7 +17,7 @@
 #include "platform/qt/AfxMessageBox.h"
 #include "platform/qt/Zeichenketten.h"
 #include "resources/Befehle.h"
-#include "tests/ui/Oberflaechenumgebung.h"
+#include "tests/support/qt/Offscreenumgebung.h"
 #include "tests/ui/Programmstart.h"
 
 namespace korvintal {

@@ -12,7 +12,7 @@
 #include "model/Plandaten.h"
 #include "platform/qt/AfxMessageBox.h"
 #include "platform/qt/CProgressCtrl.h"
-#include "tests/ui/Oberflaechenumgebung.h"
+#include "tests/support/qt/Offscreenumgebung.h"
 #include "tests/ui/Zaehlverfahren.h"
 
 namespace korvintal {

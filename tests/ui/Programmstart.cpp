@@ -2,7 +2,7 @@
 
 #include "platform/qt/CMDIChildWnd.h"
 #include "platform/qt/CMultiDocTemplate.h"
-#include "tests/ui/Oberflaechenumgebung.h"
+#include "tests/support/qt/Offscreenumgebung.h"
 #include "ui/CKorvintalDoc.h"
 
 namespace korvintal::test {

@@ -5,7 +5,7 @@
 #include <QImage>
 #include <QPainter>
 
-#include "tests/platform/qt/QtUmgebung.h"
+#include "tests/support/qt/Offscreenumgebung.h"
 
 namespace korvintal {
 namespace {

@@ -18,7 +18,7 @@
 #include "platform/qt/CListBox.h"
 #include "platform/qt/CProgressCtrl.h"
 #include "platform/qt/CTreeCtrl.h"
-#include "tests/platform/qt/QtUmgebung.h"
+#include "tests/support/qt/Offscreenumgebung.h"
 
 namespace korvintal {
 namespace {

@@ -10,7 +10,7 @@
 #include "platform/qt/AfxMessageBox.h"
 #include "platform/qt/CFileDialog.h"
 #include "platform/qt/Zeichenketten.h"
-#include "tests/platform/qt/QtUmgebung.h"
+#include "tests/support/qt/Offscreenumgebung.h"
 #include "tests/platform/qt/Testklassen.h"
 
 namespace korvintal {
@@ -22,7 +22,7 @@ using test::ZahlenDokument;
 class CDocumentTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ordner_ = test::PrivaterOrdner() + "/dokumente-" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        ordner_ = test::Testordner() + "/dokumente-" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
         QDir().mkpath(ZuQString(ordner_));
     }
     std::string Pfad(const std::string& name) const { return ordner_ + "/" + name; }
@@ -61,7 +61,7 @@ TEST_F(CDocumentTest, ASecondWindowOnADocumentNumbersTheCaptions) {
     EXPECT_EQ(dokument->Rahmen()[0]->windowTitle(), QStringLiteral("Korvin1:1"));
     EXPECT_EQ(dokument->Rahmen()[1]->windowTitle(), QStringLiteral("Korvin1:2"));
     dokument->Rahmen()[1]->close();
-    test::LasseEreignisseLaufen(10);
+    test::LasseLaufen(10);
     ASSERT_EQ(dokument->Rahmen().size(), 1u);
     EXPECT_EQ(dokument->Rahmen()[0]->windowTitle(), QStringLiteral("Korvin1"));
 }
@@ -76,7 +76,7 @@ TEST_F(CDocumentTest, SavingAndLoadingGiveTheSameDataAndClearTheModifiedFlag) {
     EXPECT_EQ(DateienImOrdner(), 1u) << "no temporary file stays behind";
 
     dokument->OnCloseDocument();
-    test::LasseEreignisseLaufen(10);
+    test::LasseLaufen(10);
     ASSERT_TRUE(app_.Vorlage().Dokumente().empty());
     auto* geladen = static_cast<ZahlenDokument*>(app_.OpenDocumentFile(Pfad("plan.kvt")));
     ASSERT_NE(geladen, nullptr);
@@ -132,7 +132,7 @@ TEST_F(CDocumentTest, ClosingAModifiedDocumentAsksAndCancelKeepsItOpen) {
         ASSERT_EQ(meldungen.Texte().size(), 1u);
         EXPECT_EQ(meldungen.Texte()[0], "Änderungen in \"Korvin1\" speichern?");
     }
-    test::LasseEreignisseLaufen(10);
+    test::LasseLaufen(10);
     ASSERT_EQ(app_.Vorlage().Dokumente().size(), 1u);
     {
         // Yes with a save dialog that is cancelled keeps it open too.
@@ -141,13 +141,13 @@ TEST_F(CDocumentTest, ClosingAModifiedDocumentAsksAndCancelKeepsItOpen) {
         app_.m_pMainWnd->FuehreBefehlAus(ID_FILE_CLOSE);
         EXPECT_EQ(dateien.Anzahl(), 1);
     }
-    test::LasseEreignisseLaufen(10);
+    test::LasseLaufen(10);
     ASSERT_EQ(app_.Vorlage().Dokumente().size(), 1u);
     {
         MeldungenFuerTests meldungen({IDNO});
         app_.m_pMainWnd->FuehreBefehlAus(ID_FILE_CLOSE);
     }
-    test::LasseEreignisseLaufen(10);
+    test::LasseLaufen(10);
     EXPECT_TRUE(app_.Vorlage().Dokumente().empty());
     EXPECT_TRUE(app_.m_pMainWnd->MdiBereich()->subWindowList().isEmpty());
 }

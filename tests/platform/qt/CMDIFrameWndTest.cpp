@@ -13,7 +13,7 @@
 #include <stdexcept>
 
 #include "platform/qt/AfxMessageBox.h"
-#include "tests/platform/qt/QtUmgebung.h"
+#include "tests/support/qt/Offscreenumgebung.h"
 #include "tests/platform/qt/Testklassen.h"
 
 namespace korvintal {
@@ -85,7 +85,7 @@ TEST(CMDIFrameWnd, TheMenuFollowsTheActiveWindowAndTheRecentFiles) {
     for (QAction* a : datei->actions()) gefunden = gefunden || a->text() == QStringLiteral("&1 /plaene/zuletzt.kvt");
     EXPECT_TRUE(gefunden);
     dokument->OnCloseDocument();
-    test::LasseEreignisseLaufen(20);
+    test::LasseLaufen(20);
     EXPECT_EQ(titel(), QStringList{QStringLiteral("&Datei")});
 }
 
@@ -97,10 +97,10 @@ TEST(CMDIFrameWnd, IdlePassesKeepTheCommandStatesUpToDate) {
     dokument->BindeBefehlsstatus(ID_EDIT_UNDO, [&](CCmdUI& ui) { ui.Enable(moeglich); });
     QAction* rueckgaengig = app.m_pMainWnd->Aktion(ID_EDIT_UNDO);
     app.StarteLeerlauf();
-    EXPECT_TRUE(test::WarteBis([&] { return rueckgaengig->isEnabled(); }));
+    EXPECT_TRUE(test::LaufeBis([&] { return rueckgaengig->isEnabled(); }));
     moeglich = false;
     app.WeckeLeerlauf();
-    EXPECT_TRUE(test::WarteBis([&] { return !rueckgaengig->isEnabled(); }));
+    EXPECT_TRUE(test::LaufeBis([&] { return !rueckgaengig->isEnabled(); }));
 }
 
 TEST(CMDIFrameWnd, CommandsReachTheActiveViewBeforeTheApplication) {
@@ -172,7 +172,7 @@ TEST(CSplitterWnd, APaneDraggedBelowTheMinimumGoes) {
     // What a drag of the divider to the bottom leaves: a second row of 3 pixels.
     zeilen->setSizes({300, 3});
     emit zeilen->splitterMoved(300, 1);
-    EXPECT_TRUE(test::WarteBis([&] { return splitter.GetRowCount() == 1; }));
+    EXPECT_TRUE(test::LaufeBis([&] { return splitter.GetRowCount() == 1; }));
     EXPECT_EQ(splitter.GetColumnCount(), 2);
     EXPECT_EQ(dokument->Ansichten().size(), 2u);
     EXPECT_NE(splitter.GetPane(0, 0), nullptr);

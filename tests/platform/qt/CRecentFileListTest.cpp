@@ -6,7 +6,7 @@
 
 #include "platform/qt/Profileinstellungen.h"
 #include "platform/qt/Zeichenketten.h"
-#include "tests/platform/qt/QtUmgebung.h"
+#include "tests/support/qt/Offscreenumgebung.h"
 
 namespace korvintal {
 namespace {
@@ -43,7 +43,7 @@ TEST(CRecentFileList, RelativePathsAreStoredAbsolute) {
 TEST(Profileinstellungen, SettingsGoToThePrivateFolderUnderTheProgramsKey) {
     Profileinstellungen profil("Local AppWizard-Generated Applications", "Korvintal");
     const std::string pfad = profil.Dateipfad();
-    EXPECT_EQ(pfad.rfind(test::PrivaterOrdner(), 0), 0u) << pfad;
+    EXPECT_EQ(pfad.rfind(test::Testordner(), 0), 0u) << pfad;
     EXPECT_NE(pfad.find("Local AppWizard-Generated Applications/Korvintal.ini"), std::string::npos) << pfad;
     EXPECT_TRUE(profil.WriteProfileInt("Settings", "PreviewPages", 2));
     profil.Sichere();

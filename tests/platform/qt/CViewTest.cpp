@@ -13,7 +13,7 @@
 #include "platform/qt/CPrintInfo.h"
 #include "platform/qt/Tastenkodes.h"
 #include "platform/qt/Zeichenketten.h"
-#include "tests/platform/qt/QtUmgebung.h"
+#include "tests/support/qt/Offscreenumgebung.h"
 
 namespace korvintal {
 namespace {
@@ -55,7 +55,7 @@ public:
 TEST(CView, APrintJobRunsItsPagesUntilTheViewStopsIt) {
     DruckAnsicht ansicht;
     QPrinter drucker(QPrinter::HighResolution);
-    const std::string pfad = test::PrivaterOrdner() + "/druck.pdf";
+    const std::string pfad = test::Testordner() + "/druck.pdf";
     drucker.setOutputFormat(QPrinter::PdfFormat);
     drucker.setOutputFileName(ZuQString(pfad));
     CPrintInfo info;
@@ -80,7 +80,7 @@ TEST(CView, AJobOfUnknownLengthPrintsOnePageUnlessTheViewAsksForMore) {
     ansicht.seiten = 0;
     QPrinter drucker(QPrinter::HighResolution);
     drucker.setOutputFormat(QPrinter::PdfFormat);
-    drucker.setOutputFileName(ZuQString(test::PrivaterOrdner() + "/eine.pdf"));
+    drucker.setOutputFileName(ZuQString(test::Testordner() + "/eine.pdf"));
     CPrintInfo info;
     ansicht.Drucke(drucker, info);
     EXPECT_EQ(ansicht.gedruckt, (std::vector<std::uint32_t>{1}));
@@ -114,7 +114,7 @@ TEST(CView, AFailingDrawingIsReportedOnceAfterThePaintEvent) {
     ansicht.show();
     for (int i = 0; i < 3; ++i) {
         ansicht.viewport()->repaint();
-        test::LasseEreignisseLaufen(10);
+        test::LasseLaufen(10);
     }
     EXPECT_GE(ansicht.versuche, 3);
     ASSERT_EQ(meldungen.Texte().size(), 1u);

@@ -6,7 +6,7 @@
 
 #include "platform/qt/CCommandLineInfo.h"
 #include "platform/qt/Zeichenketten.h"
-#include "tests/platform/qt/QtUmgebung.h"
+#include "tests/support/qt/Offscreenumgebung.h"
 #include "tests/platform/qt/Testklassen.h"
 
 namespace korvintal {
@@ -35,18 +35,18 @@ TEST(CWinAppStart, AFailedStartEndsWithExitInstanceAfterTheWindowsAreGone) {
 
 TEST(CWinAppStart, PrintToAPdfPathPrintsTheFileAndEndsTheProgram) {
     test::TestAnwendung app;
-    const std::string plan = test::PrivaterOrdner() + "/druckplan.kvt";
-    const std::string pdf = test::PrivaterOrdner() + "/druckplan.pdf";
+    const std::string plan = test::Testordner() + "/druckplan.kvt";
+    const std::string pdf = test::Testordner() + "/druckplan.pdf";
     CDocument* dokument = app.Vorlage().OpenDocumentFile({});
     ASSERT_TRUE(dokument->DoSave(plan));
     dokument->OnCloseDocument();
-    test::LasseEreignisseLaufen(10);
+    test::LasseLaufen(10);
 
     CCommandLineInfo info;
     info.ParseArgumente({"--print-to", pdf, plan});
     EXPECT_FALSE(app.ProcessShellCommand(info));
     EXPECT_TRUE(QFileInfo(ZuQString(pdf)).size() > 0);
-    test::LasseEreignisseLaufen(10);
+    test::LasseLaufen(10);
     EXPECT_TRUE(app.Vorlage().Dokumente().empty());
 }
 

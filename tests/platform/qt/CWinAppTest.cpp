@@ -12,7 +12,7 @@
 
 #include "platform/qt/AfxMessageBox.h"
 #include "platform/qt/CMDIFrameWnd.h"
-#include "tests/platform/qt/QtUmgebung.h"
+#include "tests/support/qt/Offscreenumgebung.h"
 
 namespace korvintal {
 namespace {
@@ -45,22 +45,22 @@ TEST(CWinAppLeerlauf, PassesRunWhileTheyAskForMoreWithARisingCountAndThenStop) {
     LeerlaufAnwendung app;
     app.weitere = 5;
     app.StarteLeerlauf();
-    ASSERT_TRUE(test::WarteBis([&] { return app.durchlaeufe >= 6; }));
+    ASSERT_TRUE(test::LaufeBis([&] { return app.durchlaeufe >= 6; }));
     // The first six passes come one after the other, counting up from 0.
     for (int i = 0; i < 6; ++i) EXPECT_EQ(app.zaehler[static_cast<std::size_t>(i)], i);
     const int gestoppt = app.durchlaeufe;
-    test::LasseEreignisseLaufen(50);
+    test::LasseLaufen(50);
     EXPECT_EQ(app.durchlaeufe, gestoppt) << "a pass that returned false must wait for the next event";
 }
 
 TEST(CWinAppLeerlauf, AnEventStartsThePassesAgainFromCountZero) {
     LeerlaufAnwendung app;
     app.StarteLeerlauf();
-    test::LasseEreignisseLaufen(20);
+    test::LasseLaufen(20);
     const int vorher = app.durchlaeufe;
     QObject empfaenger;
     QTimer::singleShot(0, &empfaenger, [] {});
-    EXPECT_TRUE(test::WarteBis([&] { return app.durchlaeufe > vorher; }));
+    EXPECT_TRUE(test::LaufeBis([&] { return app.durchlaeufe > vorher; }));
     EXPECT_EQ(app.zaehler.back(), 0);
 }
 
@@ -68,7 +68,7 @@ TEST(CWinAppLeerlauf, NoPassRunsWhileAModalDialogIsOpen) {
     LeerlaufAnwendung app;
     app.weitere = 1000000;  // would run all the time
     app.StarteLeerlauf();
-    ASSERT_TRUE(test::WarteBis([&] { return app.durchlaeufe > 0; }));
+    ASSERT_TRUE(test::LaufeBis([&] { return app.durchlaeufe > 0; }));
 
     QDialog dialog;
     int beimOeffnen = -1;
@@ -82,7 +82,7 @@ TEST(CWinAppLeerlauf, NoPassRunsWhileAModalDialogIsOpen) {
     });
     dialog.exec();
     EXPECT_EQ(beimSchliessen, beimOeffnen);
-    EXPECT_TRUE(test::WarteBis([&] { return app.durchlaeufe > beimSchliessen; }))
+    EXPECT_TRUE(test::LaufeBis([&] { return app.durchlaeufe > beimSchliessen; }))
         << "passes go on after the dialog closed";
 }
 
@@ -90,7 +90,7 @@ TEST(CWinAppLeerlauf, NoPassRunsWhileAMessageBoxIsOpen) {
     LeerlaufAnwendung app;
     app.weitere = 1000000;
     app.StarteLeerlauf();
-    test::LasseEreignisseLaufen(10);
+    test::LasseLaufen(10);
     int beimOeffnen = -1;
     int spaeter = -1;
     QObject empfaenger;
@@ -110,20 +110,20 @@ TEST(CWinAppLeerlauf, AnExceptionInAPassIsReportedAndThePassesGoOn) {
     LeerlaufAnwendung app;
     app.werfen = true;
     app.StarteLeerlauf();
-    ASSERT_TRUE(test::WarteBis([&] { return !meldungen.Texte().empty(); }));
+    ASSERT_TRUE(test::LaufeBis([&] { return !meldungen.Texte().empty(); }));
     ASSERT_EQ(meldungen.Texte().size(), 1u);
     EXPECT_NE(meldungen.Texte()[0].find("Leerlauf kaputt"), std::string::npos);
     const int vorher = app.durchlaeufe;
     QObject empfaenger;
     QTimer::singleShot(0, &empfaenger, [] {});
-    EXPECT_TRUE(test::WarteBis([&] { return app.durchlaeufe > vorher; }));
+    EXPECT_TRUE(test::LaufeBis([&] { return app.durchlaeufe > vorher; }));
 }
 
 TEST(Anwendungsschleife, AnExceptionThatAHandlerLetsThroughIsCaughtAtTheEventLoop) {
     MeldungenFuerTests meldungen;
     QObject empfaenger;
     QTimer::singleShot(0, &empfaenger, [] { throw std::runtime_error("ungefangen"); });
-    test::WarteBis([&] { return !meldungen.Texte().empty(); });
+    test::LaufeBis([&] { return !meldungen.Texte().empty(); });
     ASSERT_EQ(meldungen.Texte().size(), 1u);
     EXPECT_NE(meldungen.Texte()[0].find("ungefangen"), std::string::npos);
 }

@@ -5,7 +5,7 @@
 
 namespace korvintal::test {
 
-/// The private folder of this test run (settings and test files).
+/// The private folder of this test program (settings and test files).
 const std::string& Testordner();
 
 /// Runs the event loop for about the given milliseconds, deferred deletions included.

@@ -1,4 +1,4 @@
-#include "tests/platform/qt/QtUmgebung.h"
+#include "tests/support/qt/Offscreenumgebung.h"
 
 #include <gtest/gtest.h>
 
@@ -17,13 +17,15 @@ namespace korvintal::test {
 
 namespace {
 
+// QApplication keeps argc by reference and argv for its whole life, so both live as long as the program.
 int argc = 1;
-char programmname[] = "platform_qt_tests";
+char programmname[] = "korvintal_tests";
 char* argv[] = {programmname, nullptr};
 
-/// One QApplication for the whole program, on the offscreen platform, with the settings
-/// in a private folder, so that no test touches the user's configuration.
-class QtUmgebung : public ::testing::Environment {
+/// One QApplication for the whole test program, on the offscreen platform, with the settings in a
+/// private folder, so that no test touches the user's configuration. It makes the application only
+/// when none exists yet, so a second environment of the same kind does no harm.
+class Offscreenumgebung : public ::testing::Environment {
 public:
     void SetUp() override {
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -31,8 +33,10 @@ public:
         ASSERT_TRUE(ordner_->isValid()) << "no temporary folder";
         pfad_ = ZuUtf8(ordner_->path());
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, ordner_->path());
-        anwendung_ = std::make_unique<Anwendungsschleife>(argc, argv);
-        CWinApp::LadeQtUebersetzung();
+        if (QCoreApplication::instance() == nullptr) {
+            anwendung_ = std::make_unique<Anwendungsschleife>(argc, argv);
+            CWinApp::LadeQtUebersetzung();
+        }
     }
     void TearDown() override {
         anwendung_.reset();
@@ -46,25 +50,27 @@ private:
     std::unique_ptr<Anwendungsschleife> anwendung_;
 };
 
-std::string QtUmgebung::pfad_;
+std::string Offscreenumgebung::pfad_;
 
-[[maybe_unused]] ::testing::Environment* const umgebung = ::testing::AddGlobalTestEnvironment(new QtUmgebung);
+// Registered from this file, which every caller of the helpers below pulls out of the library.
+[[maybe_unused]] ::testing::Environment* const umgebung = ::testing::AddGlobalTestEnvironment(new Offscreenumgebung);
 
 }  // namespace
 
-const std::string& PrivaterOrdner() { return QtUmgebung::pfad_; }
+const std::string& Testordner() { return Offscreenumgebung::pfad_; }
 
-void LasseEreignisseLaufen(int millisekunden) {
+void LasseLaufen(int millisekunden) {
     QElapsedTimer uhr;
     uhr.start();
     while (uhr.elapsed() < millisekunden) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-bool WarteBis(const std::function<bool()>& bedingung, int hoechstens) {
+bool LaufeBis(const std::function<bool()>& bedingung, int hoechstens) {
     QElapsedTimer uhr;
     uhr.start();
     while (!bedingung() && uhr.elapsed() < hoechstens) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return bedingung();
 }
 
