@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "model/Set.h"
-#include "model/SingleBasistyp.h"
 #include "model/Stammdatumstyp.h"
 
 namespace korvintal {
@@ -55,19 +54,12 @@ constexpr std::uint32_t kStundenProTag = 6;
 }  // namespace
 
 Beispielschule::Beispielschule() {
-    Basistyptabelle& typen = plan_.Basistypen();
-    const auto neuerTyp = [&](const char* name, std::uint16_t zeiteinheit) {
-        SingleBasistyp& typ = typen.NeuerTyp();
-        typ.SetzeName(name);
-        typ.SetzeZeiteinheit(zeiteinheit);
-        return typ.Id();
-    };
-    const std::uint32_t lehrerTyp = neuerTyp("Lehrer", 0);
-    const std::uint32_t klassenTyp = neuerTyp("Klasse", 0);
-    const std::uint32_t raumTyp = neuerTyp("Raum", 0);
-    const std::uint32_t fachTyp = neuerTyp("Fach", 0);
-    const std::uint32_t zeitTyp = neuerTyp("Zeit", 1);
-    typen.Aktualisiere(0);
+    const std::uint32_t lehrerTyp = NeuerTyp("Lehrer", 0);
+    const std::uint32_t klassenTyp = NeuerTyp("Klasse", 0);
+    const std::uint32_t raumTyp = NeuerTyp("Raum", 0);
+    const std::uint32_t fachTyp = NeuerTyp("Fach", 0);
+    const std::uint32_t zeitTyp = NeuerTyp("Zeit", 1);
+    plan_.Basistypen().Aktualisiere(0);
 
     Objekttabelle& objekte = plan_.Objekte();
     std::unordered_map<std::string, std::uint32_t> objektIds;  // by Kürzel
@@ -95,10 +87,7 @@ Beispielschule::Beispielschule() {
     mengen.Aktualisiere(0);
 
     // The leaf set of every object, by the object's Kürzel.
-    std::unordered_map<std::uint32_t, Set*> blattVonObjekt;
-    auto* knoten = mengen.Sets().NextNode(nullptr);
-    for (std::uint32_t i = 0; i < mengen.Sets().count(); ++i, knoten = mengen.Sets().NextNode(knoten))
-        if (knoten->value.IstBlatt()) blattVonObjekt[knoten->value.ObjektId()] = &knoten->value;
+    const std::unordered_map<std::uint32_t, Set*> blattVonObjekt = BlaetterNachObjekt();
     const auto blatt = [&](const std::string& kuerzel) -> Set& { return *blattVonObjekt.at(objektIds.at(kuerzel)); };
     const auto gruppe = [&](const char* name, const std::vector<std::string>& glieder) -> Set& {
         Set& set = mengen.NeuesSet();

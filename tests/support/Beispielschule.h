@@ -1,8 +1,6 @@
 #pragma once
 
-#include <cstdint>
-
-#include "model/Plandaten.h"
+#include "tests/support/Schulplan.h"
 
 namespace korvintal {
 
@@ -15,23 +13,10 @@ namespace korvintal {
 /// the fewest lessons so far, so that the plan is the same in every run. Three standard views:
 /// "Klassenplan" and "Lehrerplan" (days and lessons across, classes or teachers down) and
 /// "Vorgaben nach Klassen" (subjects across, classes down).
-class Beispielschule {
+class Beispielschule : public Schulplan {
 public:
     Beispielschule();
     ~Beispielschule();
-
-    Beispielschule(const Beispielschule&) = delete;
-    Beispielschule& operator=(const Beispielschule&) = delete;
-
-    /// The plan holding the school.
-    Plandaten& Plan() { return plan_; }
-
-    /// The lessons of all requirements.
-    std::uint32_t Stunden() const { return stunden_; }
-
-private:
-    Plandaten plan_;
-    std::uint32_t stunden_ = 0;
 };
 
 }  // namespace korvintal

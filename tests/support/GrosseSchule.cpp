@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "model/Set.h"
-#include "model/SingleBasistyp.h"
 #include "model/Stammdatumstyp.h"
 
 namespace korvintal {
@@ -52,18 +51,11 @@ GrosseSchule::GrosseSchule(const Parameter& p) {
         static_cast<std::uint32_t>((std::uint64_t{p.wochenstunden} + p.lehrer - 1) / p.lehrer + 1);
 
     std::mt19937 zufall(p.saat);
-    Basistyptabelle& typen = plan_.Basistypen();
-    const auto neuerTyp = [&](const char* name, std::uint16_t zeiteinheit) {
-        SingleBasistyp& typ = typen.NeuerTyp();
-        typ.SetzeName(name);
-        typ.SetzeZeiteinheit(zeiteinheit);
-        return typ.Id();
-    };
-    const std::uint32_t lehrer = neuerTyp("Lehrer", 0);
-    const std::uint32_t klasse = neuerTyp("Klasse", 0);
-    const std::uint32_t raum = neuerTyp("Raum", 0);
-    const std::uint32_t zeit = neuerTyp("Zeit", 1);
-    typen.Aktualisiere(0);
+    const std::uint32_t lehrer = NeuerTyp("Lehrer", 0);
+    const std::uint32_t klasse = NeuerTyp("Klasse", 0);
+    const std::uint32_t raum = NeuerTyp("Raum", 0);
+    const std::uint32_t zeit = NeuerTyp("Zeit", 1);
+    plan_.Basistypen().Aktualisiere(0);
 
     Objekttabelle& objekte = plan_.Objekte();
     const auto neueObjekte = [&](std::uint32_t typ, char art, std::uint32_t anzahl) {
@@ -82,11 +74,7 @@ GrosseSchule::GrosseSchule(const Parameter& p) {
     Mengentabelle& mengen = plan_.Mengen();
     mengen.Aktualisiere(0);
 
-    std::unordered_map<std::uint32_t, Set*> blatt;
-    auto* knoten = mengen.Sets().NextNode(nullptr);
-    for (std::uint32_t i = 0; i < mengen.Sets().count(); ++i, knoten = mengen.Sets().NextNode(knoten)) {
-        if (knoten->value.IstBlatt()) blatt[knoten->value.ObjektId()] = &knoten->value;
-    }
+    const std::unordered_map<std::uint32_t, Set*> blatt = BlaetterNachObjekt();
     const auto gruppe = [&](const char* name, std::uint32_t von, std::uint32_t bis) -> Set& {
         Set& set = mengen.NeuesSet();
         mengen.Benenne(set, name);

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "model/Plandaten.h"
+#include "tests/support/Schulplan.h"
 
 namespace korvintal {
 
@@ -11,7 +11,7 @@ namespace korvintal {
 /// first 25 in the group "Klassenräume", the other 10 in "Fachräume"), five days of eight time units
 /// ("Z01" .. "Z40") with small and big breaks, and 1,100 lesson hours as requirements {class,
 /// teacher, one room of a group}. No teacher gets more than 17 hours, no class more than 28.
-class GrosseSchule {
+class GrosseSchule : public Schulplan {
 public:
     /// The seed of the default school.
     static constexpr std::uint32_t kStandardsaat = 20240601u;
@@ -42,19 +42,6 @@ public:
     explicit GrosseSchule(const Parameter& parameter);
 
     ~GrosseSchule();
-
-    GrosseSchule(const GrosseSchule&) = delete;
-    GrosseSchule& operator=(const GrosseSchule&) = delete;
-
-    /// The plan holding the school.
-    Plandaten& Plan() { return plan_; }
-
-    /// The lesson hours of all requirements.
-    std::uint32_t Stunden() const { return stunden_; }
-
-private:
-    Plandaten plan_;
-    std::uint32_t stunden_ = 0;
 };
 
 }  // namespace korvintal
