@@ -27,23 +27,15 @@ double Quantil(std::vector<double> werte, double q) {
     return werte[std::min(i, werte.size() - 1)];
 }
 
-// Each iteration is one step of one run; the counters report the step times in milliseconds and the
-// figures of the timetable after the last step.
-void BM_SandkastenHeuristikSchritt(benchmark::State& state) {
-    SetzeZufallssaat(1);
-    GrosseSchule schule;
+using Uhr = std::chrono::steady_clock;
+
+double Millisekunden(Uhr::time_point beginn) {
+    return std::chrono::duration<double, std::milli>(Uhr::now() - beginn).count();
+}
+
+// The step times of a run in milliseconds and the figures of the timetable it left.
+void MeldeErgebnis(benchmark::State& state, const std::vector<double>& zeiten, GrosseSchule& schule) {
     Plandaten& plan = schule.Plan();
-    SandkastenHeuristik verfahren;
-    verfahren.Vorbereiten(&plan.Vorgaben(), &plan.Stundenplanspeicher());
-    std::vector<double> zeiten;
-    std::int32_t aktuell = 0;
-    for (auto _ : state) {
-        const auto beginn = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(verfahren.Schritt(aktuell++, 0));
-        zeiten.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - beginn).count());
-    }
-    verfahren.Uebernehmen();
-    verfahren.Aufraeumen();
     std::uint32_t kollisionen = 0, fehlend = 0, luecken = 0, zufriedenheit = 0;
     plan.Stundenplanspeicher().Bewerte(kollisionen, fehlend, luecken, zufriedenheit);
     state.counters["median_ms"] = Quantil(zeiten, 0.5);
@@ -55,6 +47,26 @@ void BM_SandkastenHeuristikSchritt(benchmark::State& state) {
     state.counters["fehlend"] = fehlend;
     state.counters["luecken"] = luecken;
     state.counters["puffer"] = plan.Stundenprotokoll().Puffer().count();
+}
+
+// Each iteration is one step of one run; the counters report the step times in milliseconds and the
+// figures of the timetable after the last step.
+void BM_SandkastenHeuristikSchritt(benchmark::State& state) {
+    SetzeZufallssaat(1);
+    GrosseSchule schule;
+    Plandaten& plan = schule.Plan();
+    SandkastenHeuristik verfahren;
+    verfahren.Vorbereiten(&plan.Vorgaben(), &plan.Stundenplanspeicher());
+    std::vector<double> zeiten;
+    std::int32_t aktuell = 0;
+    for (auto _ : state) {
+        const auto beginn = Uhr::now();
+        benchmark::DoNotOptimize(verfahren.Schritt(aktuell++, 0));
+        zeiten.push_back(Millisekunden(beginn));
+    }
+    verfahren.Uebernehmen();
+    verfahren.Aufraeumen();
+    MeldeErgebnis(state, zeiten, schule);
 }
 BENCHMARK(BM_SandkastenHeuristikSchritt)->Iterations(20)->Unit(benchmark::kMillisecond);
 
@@ -77,10 +89,6 @@ BENCHMARK(BM_SandkastenHeuristikSchnellplanung)->Iterations(3)->Unit(benchmark::
 // the take-over.
 template <class V>
 void TabuLauf(benchmark::State& state) {
-    using Uhr = std::chrono::steady_clock;
-    const auto millisekunden = [](Uhr::time_point beginn) {
-        return std::chrono::duration<double, std::milli>(Uhr::now() - beginn).count();
-    };
     SetzeZufallssaat(1);
     GrosseSchule schule;
     Plandaten& plan = schule.Plan();
@@ -88,14 +96,14 @@ void TabuLauf(benchmark::State& state) {
     verfahren.SetzeZahlen(0, 0, 0);
     auto beginn = Uhr::now();
     verfahren.Vorbereiten(&plan.Vorgaben(), &plan.Stundenplanspeicher());
-    state.counters["vorbereiten_ms"] = millisekunden(beginn);
+    state.counters["vorbereiten_ms"] = Millisekunden(beginn);
     state.counters["start"] = static_cast<double>(verfahren.Gesamt());
     std::vector<double> zeiten, neustarts;
     std::int32_t aktuell = 0;
     for (auto _ : state) {
         beginn = Uhr::now();
         benchmark::DoNotOptimize(verfahren.Schritt(aktuell, 0));
-        const double ms = millisekunden(beginn);
+        const double ms = Millisekunden(beginn);
         const bool neustart =
             std::is_same_v<V, TabusucheMitFilter> && (aktuell + 1) % (verfahren.DritteZahl() + 1) == 0;
         (neustart ? neustarts : zeiten).push_back(ms);
@@ -104,21 +112,12 @@ void TabuLauf(benchmark::State& state) {
     state.counters["bester"] = static_cast<double>(verfahren.BesterGesamtwert());
     beginn = Uhr::now();
     verfahren.Uebernehmen();
-    state.counters["uebernehmen_ms"] = millisekunden(beginn);
+    state.counters["uebernehmen_ms"] = Millisekunden(beginn);
     verfahren.Aufraeumen();
-    std::uint32_t kollisionen = 0, fehlend = 0, luecken = 0, zufriedenheit = 0;
-    plan.Stundenplanspeicher().Bewerte(kollisionen, fehlend, luecken, zufriedenheit);
-    state.counters["median_ms"] = Quantil(zeiten, 0.5);
-    state.counters["p95_ms"] = Quantil(zeiten, 0.95);
-    state.counters["max_ms"] = *std::max_element(zeiten.begin(), zeiten.end());
     if (!neustarts.empty()) {
         state.counters["neustart_ms"] = *std::max_element(neustarts.begin(), neustarts.end());
     }
-    state.counters["stunden"] = schule.Stunden();
-    state.counters["eintraege"] = plan.Stundenplanspeicher().Anzahl();
-    state.counters["kollisionen"] = kollisionen;
-    state.counters["fehlend"] = fehlend;
-    state.counters["luecken"] = luecken;
+    MeldeErgebnis(state, zeiten, schule);
 }
 
 void BM_TabusucheSchritt(benchmark::State& state) { TabuLauf<Tabusuche>(state); }
@@ -134,10 +133,6 @@ BENCHMARK(BM_TabusucheMitFilterSchritt)->Iterations(300)->Unit(benchmark::kMilli
 // preparation and the take-over, and the figures of the timetable after the take-over.
 template <class V>
 void HandelsLauf(benchmark::State& state) {
-    using Uhr = std::chrono::steady_clock;
-    const auto millisekunden = [](Uhr::time_point beginn) {
-        return std::chrono::duration<double, std::milli>(Uhr::now() - beginn).count();
-    };
     constexpr std::int32_t kGesamt = 60;
     SetzeZufallssaat(1);
     GrosseSchule schule;
@@ -145,31 +140,21 @@ void HandelsLauf(benchmark::State& state) {
     V verfahren;
     auto beginn = Uhr::now();
     verfahren.Vorbereiten(&plan.Vorgaben(), &plan.Stundenplanspeicher());
-    state.counters["vorbereiten_ms"] = millisekunden(beginn);
+    state.counters["vorbereiten_ms"] = Millisekunden(beginn);
     std::vector<double> zeiten;
     std::int32_t aktuell = 0, wert = 0;
     for (auto _ : state) {
         beginn = Uhr::now();
         wert = verfahren.Schritt(aktuell++, kGesamt);
         benchmark::DoNotOptimize(wert);
-        zeiten.push_back(millisekunden(beginn));
+        zeiten.push_back(Millisekunden(beginn));
     }
     state.counters["nutzen"] = wert;
     beginn = Uhr::now();
     verfahren.Uebernehmen();
-    state.counters["uebernehmen_ms"] = millisekunden(beginn);
+    state.counters["uebernehmen_ms"] = Millisekunden(beginn);
     verfahren.Aufraeumen();
-    std::uint32_t kollisionen = 0, fehlend = 0, luecken = 0, zufriedenheit = 0;
-    plan.Stundenplanspeicher().Bewerte(kollisionen, fehlend, luecken, zufriedenheit);
-    state.counters["median_ms"] = Quantil(zeiten, 0.5);
-    state.counters["p95_ms"] = Quantil(zeiten, 0.95);
-    state.counters["max_ms"] = *std::max_element(zeiten.begin(), zeiten.end());
-    state.counters["stunden"] = schule.Stunden();
-    state.counters["eintraege"] = plan.Stundenplanspeicher().Anzahl();
-    state.counters["kollisionen"] = kollisionen;
-    state.counters["fehlend"] = fehlend;
-    state.counters["luecken"] = luecken;
-    state.counters["puffer"] = plan.Stundenprotokoll().Puffer().count();
+    MeldeErgebnis(state, zeiten, schule);
 }
 
 void BM_HandelssimulationSchritt(benchmark::State& state) { HandelsLauf<Handelssimulation>(state); }
