@@ -102,7 +102,11 @@ void DDX_LBIndex(CDataExchange* dx, std::uint32_t id, int& index) {
         liste->SetCurSel(index);
 }
 
-void DDV_MinMaxUInt(CDataExchange* dx, std::uint32_t wert, std::uint32_t min, std::uint32_t max) {
+namespace {
+
+// Both range checks tell the planner the same way and stop the exchange.
+template <class Zahl>
+void PruefeBereich(CDataExchange* dx, Zahl wert, Zahl min, Zahl max) {
     if (!dx->m_bSaveAndValidate || (wert >= min && wert <= max)) return;
     AfxMessageBox(std::string("Bitte eine ganze Zahl zwischen ")
                       .append(std::to_string(min))
@@ -113,15 +117,14 @@ void DDV_MinMaxUInt(CDataExchange* dx, std::uint32_t wert, std::uint32_t min, st
     dx->Fail();
 }
 
+}  // namespace
+
+void DDV_MinMaxUInt(CDataExchange* dx, std::uint32_t wert, std::uint32_t min, std::uint32_t max) {
+    PruefeBereich(dx, wert, min, max);
+}
+
 void DDV_MinMaxInt(CDataExchange* dx, std::int32_t wert, std::int32_t min, std::int32_t max) {
-    if (!dx->m_bSaveAndValidate || (wert >= min && wert <= max)) return;
-    AfxMessageBox(std::string("Bitte eine ganze Zahl zwischen ")
-                      .append(std::to_string(min))
-                      .append(" und ")
-                      .append(std::to_string(max))
-                      .append(" eingeben."),
-                  MB_OK | MB_ICONEXCLAMATION);
-    dx->Fail();
+    PruefeBereich(dx, wert, min, max);
 }
 
 void DDV_MaxChars(CDataExchange* dx, const std::string& wert, std::uint32_t n) {
